@@ -1,0 +1,46 @@
+#include "core/colour_document.h"
+
+#include "core/body_tag.h"
+#include "core/rounding.h"
+
+namespace tavelin {
+
+namespace {
+
+// The sample word's caption for each category; the background has none.
+constexpr std::array<QStringView, CategoryCount> sampleCaptions = {
+    u"", u"テキスト", u"リンク前", u"リンク中", u"リンク後"};
+
+}  // namespace
+
+ColourDocument::ColourDocument(ColourView& view) : view_(view) {}
+
+void ColourDocument::SetScrollBarsFrom(int category)
+{
+    for (int channel = 0; channel < ChannelCount; ++channel)
+        view_.SetScrollPosition(channel, RoundHalfEven(pageColours[category][channel]));
+}
+
+void ColourDocument::ShowCategory(int category)
+{
+    SetScrollBarsFrom(category);
+    if (category != 0)
+        view_.SetSampleCaption(sampleCaptions[category].toString());
+    UpdatePreview();
+}
+
+void ColourDocument::UpdatePreview()
+{
+    const Rgb colour = ColourOf(pageColours, currentCategory);
+    if (currentCategory == 0)
+        view_.SetPreviewBackColour(colour);
+    else
+        view_.SetSampleTextColour(colour);
+}
+
+void ColourDocument::BuildBodyTag()
+{
+    view_.SetTagText(BodyTagText(pageColours));
+}
+
+}  // namespace tavelin

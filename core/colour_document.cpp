@@ -13,7 +13,10 @@ constexpr std::array<QStringView, CategoryCount> sampleCaptions = {
 
 }  // namespace
 
-ColourDocument::ColourDocument(ColourView& view) : view_(view) {}
+ColourDocument::ColourDocument(ColourView& view, QString colourTablePath)
+    : view_(view), colourTablePath_(std::move(colourTablePath))
+{
+}
 
 void ColourDocument::SetScrollBarsFrom(int category)
 {

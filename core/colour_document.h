@@ -9,7 +9,8 @@ namespace tavelin {
 // window. The window owns one document for its whole life.
 class ColourDocument {
 public:
-    explicit ColourDocument(ColourView& view);
+    // colourTablePath is the named-colour file (color.txt beside the program).
+    ColourDocument(ColourView& view, QString colourTablePath);
 
     ColourDocument(const ColourDocument&) = delete;
     ColourDocument& operator=(const ColourDocument&) = delete;
@@ -34,6 +35,7 @@ public:
 
 private:
     ColourView& view_;
+    QString colourTablePath_;
 };
 
 }  // namespace tavelin

@@ -16,7 +16,7 @@ protected:
     }
 
     RecordingView view;
-    ColourDocument doc{view};
+    ColourDocument doc{view, QString()};
 };
 
 TEST_F(ColourDocumentTest, ShowCategoryZeroPaintsTheBoxAndKeepsTheWord)

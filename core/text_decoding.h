@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tavelin {
+
+// Text files from users: UTF-8 when the bytes are valid UTF-8 (a leading
+// byte-order mark is dropped), otherwise Japanese Shift_JIS as older Windows
+// systems wrote it (code page 932).
+QString DecodeUserText(const QByteArray& bytes);
+
+}  // namespace tavelin

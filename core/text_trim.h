@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringView>
+
+namespace tavelin {
+
+// text without the blanks (U+0020 only) at either end. Tabs and other white
+// space are kept: colour texts and table lines count only blanks as padding.
+inline QStringView TrimSpaces(QStringView text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text[from] == u' ')
+        ++from;
+    while (to > from && text[to - 1] == u' ')
+        --to;
+    return text.sliced(from, to - from);
+}
+
+}  // namespace tavelin

@@ -1,7 +1,13 @@
 #include "core/colour_document.h"
 
 #include "core/body_tag.h"
+#include "core/colour_text.h"
 #include "core/rounding.h"
+#include "core/text_decoding.h"
+#include "core/text_lines.h"
+#include "core/text_trim.h"
+
+#include <QFile>
 
 namespace tavelin {
 
@@ -44,6 +50,31 @@ void ColourDocument::UpdatePreview()
 void ColourDocument::BuildBodyTag()
 {
     view_.SetTagText(BodyTagText(pageColours));
+}
+
+void ColourDocument::LoadColourTable(bool trimLines)
+{
+    QFile file(colourTablePath_);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QStringList lines = SplitLines(DecodeUserText(file.readAll()));
+    file.close();
+    if (trimLines) {
+        for (QString& line : lines)
+            line = TrimSpaces(line).toString();
+    }
+    const qsizetype appended = colourTable_.Append(lines);
+    if (appended > 0)
+        view_.AppendTableRows(lines.first(appended));
+}
+
+void ColourDocument::ApplyColourText(const QString& text, int category)
+{
+    if (TrimSpaces(text).isEmpty())
+        return;
+    const std::array<int, ChannelCount> channels = ReadColourText(text, colourTable_);
+    for (int channel = 0; channel < ChannelCount; ++channel)
+        pageColours[category][channel] = channels[channel];
 }
 
 }  // namespace tavelin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/colour_table.h"
 #include "core/colour_view.h"
 #include "core/page_colours.h"
 
@@ -30,12 +31,26 @@ public:
     // Moves the three scroll bars to category's rounded channels.
     void SetScrollBarsFrom(int category);
 
+    // Appends another whole copy of the colour table file to the table and
+    // to the window's list, each line without the blanks at its ends when
+    // trimLines is set. A file that cannot be read appends nothing, and the
+    // table stops growing when it is full.
+    void LoadColourTable(bool trimLines);
+
+    // Sets the three channels of category from a colour text and does
+    // nothing else: scroll bars, preview and tag are left to the caller.
+    // An empty or all-blank text leaves the category as it is.
+    void ApplyColourText(const QString& text, int category);
+
+    const ColourTable& colourTable() const { return colourTable_; }
+
     PageColours pageColours{};
     int currentCategory = 0;
 
 private:
     ColourView& view_;
     QString colourTablePath_;
+    ColourTable colourTable_;
 };
 
 }  // namespace tavelin

@@ -1,0 +1,135 @@
+#include "core/body_colour_scan.h"
+#include "core/text_decoding.h"
+#include "core/text_fields.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace tavelin {
+namespace {
+
+constexpr qsizetype megabyte = 1024 * 1024;
+
+QByteArray Repeat(const QByteArray& head, const QByteArray& unit, qsizetype size)
+{
+    QByteArray html = head;
+    html.reserve(size);
+    while (html.size() + unit.size() <= size)
+        html += unit;
+    return html;
+}
+
+// Pages one after another, each with a body tag and paragraphs holding
+// commas, quotes and links, in Windows line ends.
+QByteArray OrdinaryPages(qsizetype size)
+{
+    QByteArray page =
+        "<HTML><HEAD><TITLE>Sample page</TITLE></HEAD>\r\n"
+        "<BODY BGCOLOR=\"#FFFFF0\" TEXT=\"#000000\" LINK=\"#0000FF\" VLINK=\"#800080\" ALINK=\"#FF0000\">\r\n";
+    for (int paragraph = 0; paragraph < 20; ++paragraph)
+        page += "<P>Plain words, a comma or two, and a <A HREF=\"next.html\">link</A> in a line.</P>\r\n";
+    page += "</BODY></HTML>\r\n";
+    return Repeat({}, page, size);
+}
+
+// One body tag followed by attribute names with neither ">" nor a blank:
+// every name matches and every value runs to the end of the text.
+QByteArray AttributeNamesOnly(qsizetype size)
+{
+    return Repeat("<body ", "bgcolor=text=link=alink=vlink=#", size);
+}
+
+// Five names at the start of a tag that never closes, then filler: each
+// found value is as long as the text itself.
+QByteArray LongValues(qsizetype size)
+{
+    return Repeat("<body bgcolor=text=link=alink=vlink=", "#", size);
+}
+
+void Import(const QByteArray& bytes)
+{
+    QString buffer;
+    buffer += ReadFields(DecodeUserText(bytes));
+    benchmark::DoNotOptimize(ScanBodyColours(buffer));
+}
+
+qsizetype StatusKilobytes(const QByteArray& field)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').first().toLongLong();
+    return 0;
+}
+
+// The memory one import takes at its peak, beyond what the process held
+// before it, as a multiple of the file size. Freed memory that the allocator
+// still holds would hide part of the peak, so it goes back to the system
+// first; writing 5 to clear_refs resets the peak the kernel records.
+double PeakMemoryMultiple(const QByteArray& bytes)
+{
+    malloc_trim(0);
+    QFile clearRefs("/proc/self/clear_refs");
+    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
+        return 0;
+    clearRefs.close();
+    const qsizetype before = StatusKilobytes("VmRSS:");
+    Import(bytes);
+    return double(StatusKilobytes("VmHWM:") - before) * 1024 / double(bytes.size());
+}
+
+// An import in the program is a one-off: its file has just been read and
+// its strings get fresh memory from the system. So that small runs do not
+// find their input in the processor's cache where large runs cannot, every
+// iteration takes its own copy of the file from a pool that is larger than
+// any cache; and the allocator is kept from recycling freed blocks (see
+// main), which would spare the small runs the page faults that large runs
+// pay.
+void BenchmarkImport(benchmark::State& state, QByteArray (*generate)(qsizetype))
+{
+    constexpr qsizetype poolSize = 256 * megabyte;
+    const qsizetype megabytes = state.range(0);
+    const QByteArray bytes = generate(megabytes * megabyte);
+    std::vector<QByteArray> copies(std::max<qsizetype>(1, poolSize / bytes.size()));
+    for (QByteArray& copy : copies)
+        copy = QByteArray(bytes.constData(), bytes.size());
+    std::size_t next = 0;
+    for (auto _ : state) {
+        Import(copies[next]);
+        next = (next + 1) % copies.size();
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+    state.counters["time_per_MB"] = benchmark::Counter(
+        double(state.iterations() * megabytes), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["peak_x_file"] = PeakMemoryMultiple(bytes);
+}
+
+BENCHMARK_CAPTURE(BenchmarkImport, OrdinaryPages, OrdinaryPages)
+    ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchmarkImport, AttributeNamesOnly, AttributeNamesOnly)
+    ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchmarkImport, LongValues, LongValues)
+    ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tavelin
+
+int main(int argc, char** argv)
+{
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

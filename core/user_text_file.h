@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace tavelin {
+
+// The whole text of the file at path, decoded as DecodeUserText does, or
+// nothing when the file cannot be opened or read (missing, a directory, no
+// permission, a read error).
+std::optional<QString> ReadUserTextFile(const QString& path);
+
+}  // namespace tavelin

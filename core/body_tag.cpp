@@ -2,38 +2,60 @@
 
 #include "core/rounding.h"
 
+#include <algorithm>
+
 namespace tavelin {
 
 namespace {
 
 constexpr char16_t HexDigits[] = u"0123456789ABCDEF";
 
-void appendHexPair(QString& tag, double channel)
+// Grows tag by `by` characters and gives where they start. Writing through
+// the pointer within the reserved capacity neither allocates nor goes through
+// QString's character-by-character append, which matters at a hundred tags a
+// second.
+char16_t* grow(QString& tag, qsizetype by)
 {
-    const int value = RoundHalfEven(channel);
-    tag.append(QChar(HexDigits[(value >> 4) & 0xF]));
-    tag.append(QChar(HexDigits[value & 0xF]));
+    const qsizetype at = tag.size();
+    tag.resize(at + by);
+    return reinterpret_cast<char16_t*>(tag.data()) + at;
+}
+
+char16_t* put(char16_t* out, QStringView text)
+{
+    return std::copy(text.utf16(), text.utf16() + text.size(), out);
 }
 
 }  // namespace
 
 void AppendAttribute(QString& tag, const PageColours& colours, int category)
 {
-    tag.append(attributeNames[category]);
-    tag.append(u"='#");
-    for (double channel : colours[category])
-        appendHexPair(tag, channel);
-    tag.append(u"' ");
+    const QStringView name = attributeNames[category];
+    char16_t* out = grow(tag, name.size() + 3 + 6 + 2);
+    out = put(out, name);
+    out = put(out, u"='#");
+    for (double channel : colours[category]) {
+        const int value = RoundHalfEven(channel);
+        *out++ = HexDigits[(value >> 4) & 0xF];
+        *out++ = HexDigits[value & 0xF];
+    }
+    put(out, u"' ");
+}
+
+void WriteBodyTag(QString& tag, const PageColours& colours)
+{
+    tag.resize(0);
+    tag.reserve(88);
+    put(grow(tag, 6), u"<body ");
+    for (int category = 0; category < CategoryCount; ++category)
+        AppendAttribute(tag, colours, category);
+    put(grow(tag, 2), u" >");
 }
 
 QString BodyTagText(const PageColours& colours)
 {
     QString tag;
-    tag.reserve(88);
-    tag.append(u"<body ");
-    for (int category = 0; category < CategoryCount; ++category)
-        AppendAttribute(tag, colours, category);
-    tag.append(u" >");
+    WriteBodyTag(tag, colours);
     return tag;
 }
 

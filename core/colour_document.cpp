@@ -1,5 +1,6 @@
 #include "core/colour_document.h"
 
+#include "core/body_colour_scan.h"
 #include "core/body_tag.h"
 #include "core/colour_text.h"
 #include "core/rounding.h"
@@ -49,7 +50,8 @@ void ColourDocument::UpdatePreview()
 
 void ColourDocument::BuildBodyTag()
 {
-    view_.SetTagText(BodyTagText(pageColours));
+    WriteBodyTag(tag_, pageColours);
+    view_.SetTagText(tag_);
 }
 
 void ColourDocument::LoadColourTable(bool trimLines)
@@ -75,6 +77,17 @@ void ColourDocument::ApplyColourText(const QString& text, int category)
     const std::array<int, ChannelCount> channels = ReadColourText(text, colourTable_);
     for (int channel = 0; channel < ChannelCount; ++channel)
         pageColours[category][channel] = channels[channel];
+}
+
+void ColourDocument::ImportBodyColours(QString& text)
+{
+    const BodyColourValues found = ScanBodyColours(text);
+    for (int category = 0; category < CategoryCount; ++category) {
+        if (!found[category].isEmpty())
+            ApplyColourText(found[category], category);
+    }
+    UpdatePreview();
+    BuildBodyTag();
 }
 
 }  // namespace tavelin

@@ -42,6 +42,11 @@ public:
     // An empty or all-blank text leaves the category as it is.
     void ApplyColourText(const QString& text, int category);
 
+    // Takes the colours from the body tags in text, the import buffer, which
+    // is lower-cased in place; each colour found replaces its category's.
+    // Preview and tag are redrawn whether anything was found or not.
+    void ImportBodyColours(QString& text);
+
     const ColourTable& colourTable() const { return colourTable_; }
 
     PageColours pageColours{};
@@ -51,6 +56,7 @@ private:
     ColourView& view_;
     QString colourTablePath_;
     ColourTable colourTable_;
+    QString tag_;  // the last tag built, its storage reused by the next
 };
 
 }  // namespace tavelin

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fontconfig
-  xvfb xdotool xclip xauth
+  xvfb xdotool xclip xauth libx11-dev
   qt6-qpa-plugins
 )
 

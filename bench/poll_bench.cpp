@@ -1,0 +1,55 @@
+// One tick of the poll on a real, offscreen main window.
+#include "ui/application_setup.h"
+#include "ui/form5.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using tavelin::Form5;
+
+struct Window {
+    QTemporaryDir dir;
+    Form5 form{tavelin::ProgramFiles{dir.path(), QStringLiteral("tavelin")}, tavelin::PlatformSeams{}};
+    Window() { form.show(); }
+};
+
+// Nothing moved since the last tick: the usual case while the user reads.
+void SliderStageIdle(benchmark::State& state)
+{
+    Window window;
+    for (auto _ : state)
+        window.form.Timer1_Timer();
+}
+BENCHMARK(SliderStageIdle);
+
+// A scroll bar moved before every tick: preview and tag change each time.
+void SliderStageMoving(benchmark::State& state)
+{
+    Window window;
+    QScrollBar* green = window.form.findChild<QScrollBar*>(QStringLiteral("HS(1)"));
+    int value = 0;
+    for (auto _ : state) {
+        green->setValue(value = (value + 1) % 256);
+        window.form.Timer1_Timer();
+    }
+}
+BENCHMARK(SliderStageMoving);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    tavelin::PrepareApplication(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

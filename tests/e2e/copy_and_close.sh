@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The built program in a real X window: start it with a settings file beside
+# it, press COPY with the mouse, read the clipboard, close the window the way a
+# window manager does, and check what was saved.
+# usage: copy_and_close.sh PROGRAM_DIR SEND_CLOSE_REQUEST
+set -euo pipefail
+program_dir=$1
+send_close=$2
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cp "$program_dir/tavelin" "$program_dir/color.txt" "$program_dir/readme.txt" "$work/"
+printf '[Tavelin]\n; saved by hand\n0;0=255\n0;1=128\n0;2=0\n1;0=10\n1;1=5\n1;2=200\n2;2=255\n3;0=255\n4;0=128\n4;2=128\n' \
+  > "$work/tavelin.ini"
+
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset QT_QPA_PLATFORM
+
+"$work/tavelin" &
+app_pid=$!
+
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name '^Tavelin$' 2>/dev/null | head -n1) && [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "the window did not appear"
+sleep 0.3
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+menu_bar=$((HEIGHT - 217))
+# COPY lies at 120,128 (161 x 25 pixels) from the top left corner under the menu bar.
+xdotool mousemove --window "$window" 200 $((menu_bar + 140)) click 1
+sleep 0.3
+
+expected="<body bgcolor='#FF8000' text='#0A05C8' link='#0000FF' alink='#FF0000' vlink='#800080'  >"
+copied=$(xclip -o -selection clipboard)
+[ "$copied" = "$expected" ] || fail "clipboard holds '$copied', expected '$expected'"
+
+"$send_close" "$window"
+for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after the close request"
+wait "$app_pid" || fail "the program ended with an error"
+app_pid=
+
+saved=$(cat "$work/tavelin.ini")
+want=$(printf '[Tavelin]\n; saved by hand\n0;0=255\n0;1=128\n0;2=0\n1;0=10\n1;1=5\n1;2=200\n2;2=255\n3;0=255\n4;0=128\n4;2=128\n2;0=0\n2;1=0\n3;1=0\n3;2=0\n4;1=0')
+[ "$saved" = "$want" ] || fail "settings file holds:
+$saved"
+echo "copy and close in a real window: ok"

@@ -1,0 +1,25 @@
+// Taking the page colours over from the body tags of an HTML file.
+#include "ui/form5.h"
+
+#include "core/text_fields.h"
+#include "core/user_text_file.h"
+
+namespace tavelin {
+
+void Form5::filecolor_Click()
+{
+    // Loaded before the dialog so that colour names in the file resolve, and
+    // loaded again at every use, even when the dialog is cancelled.
+    document_.LoadColourTable(false);
+    const QString path = seams_.chooseFileToOpen(this, dialogFilter_);
+    if (path.isEmpty())
+        return;
+    const std::optional<QString> text = ReadUserTextFile(path);
+    if (!text)
+        return;
+    importedText += ReadFields(*text);
+    document_.ImportBodyColours(importedText);
+    document_.SetScrollBarsFrom(document_.currentCategory);
+}
+
+}  // namespace tavelin

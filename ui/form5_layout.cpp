@@ -1,0 +1,177 @@
+// The controls and menus of Form5: captions, places, sizes, fonts and the
+// keyboard focus order of the window's design.
+#include "ui/form5.h"
+
+#include "ui/japanese_font.h"
+#include "ui/twips.h"
+#include "ui/wrapping_check_box.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace tavelin {
+
+namespace {
+
+template <typename Widget>
+Widget* place(Widget* widget, const QString& name, const QRect& twips)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(twips);
+    return widget;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& at,
+                  bool opaque)
+{
+    auto* label = place(new QLabel(caption, parent), name, at);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setAutoFillBackground(opaque);
+    return label;
+}
+
+}  // namespace
+
+void Form5::CreateControls()
+{
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client_);
+
+    // Labels come first so that every other control lies above them.
+    Label1[0] = makeLabel(client_, "Label1(0)", QString(9, u' '), TwipRect(720, 0, 2295, 855), true);
+    Label1[0]->setFont(JapaneseFont(12, true));
+    QPalette box = Label1[0]->palette();
+    box.setColor(QPalette::Window, Qt::white);
+    box.setColor(QPalette::WindowText, Qt::black);
+    Label1[0]->setPalette(box);
+    previewBack_ = Qt::white;
+
+    Writing = makeLabel(client_, "Writing", QStringLiteral("テキスト"), TwipRect(1320, 240, 1455, 495),
+                        false);
+    Writing->setFont(JapaneseFont(15.75, true));
+
+    Label3 = makeLabel(client_, "Label3", QStringLiteral("背景"), TwipRect(4200, 120, 615, 255), false);
+    Label2 = makeLabel(client_, "Label2", QStringLiteral("文字"), TwipRect(4200, 360, 615, 375), false);
+    Label5 = makeLabel(client_, "Label5", QStringLiteral("リンク前"), TwipRect(4200, 600, 615, 255), false);
+    Label8 = makeLabel(client_, "Label8", QStringLiteral("リンク中"), TwipRect(4200, 840, 615, 255), false);
+    Label9 = makeLabel(client_, "Label9", QStringLiteral("リンク後"), TwipRect(4200, 1080, 615, 255), true);
+
+    const QString channelCaptions[] = {QStringLiteral("赤"), QStringLiteral("緑"), QStringLiteral("青")};
+    const int channelHeights[] = {375, 375, 255};
+    for (int n = 0; n < 3; ++n) {
+        Label4[n] = makeLabel(client_, QStringLiteral("Label4(%1)").arg(n), channelCaptions[n],
+                              TwipRect(3600, 960 + 240 * n, 375, channelHeights[n]), false);
+        Label4[n]->setFont(JapaneseFont(9.75));
+    }
+    Label7 = makeLabel(client_, "Label7", QStringLiteral("黒←"), TwipRect(0, 1680, 375, 255), true);
+    Label6 = makeLabel(client_, "Label6", QStringLiteral("→白"), TwipRect(3120, 1680, 375, 255), true);
+
+    Option1Group = new QButtonGroup(this);
+    const int optionTops[] = {0, 360, 600, 840, 1080};
+    for (int n = 0; n < 5; ++n) {
+        Option1[n] = place(new QRadioButton(QStringLiteral("Option1"), client_),
+                           QStringLiteral("Option1(%1)").arg(n),
+                           TwipRect(3840, optionTops[n], 255, n == 0 ? 375 : 255));
+        Option1Group->addButton(Option1[n], n);
+    }
+    connect(Option1Group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            Option1_Click(id);
+    });
+
+    for (int n = 0; n < 3; ++n) {
+        HS[n] = place(new QScrollBar(Qt::Horizontal, client_), QStringLiteral("HS(%1)").arg(n),
+                      TwipRect(0, 960 + 240 * n, 3495, 255));
+        HS[n]->setRange(0, 255);
+        HS[n]->setSingleStep(1);
+        HS[n]->setPageStep(16);
+        HS[n]->setFocusPolicy(Qt::StrongFocus);
+        connect(HS[n], &QScrollBar::valueChanged, this, [this, n] { HS_Change(n); });
+    }
+
+    Uketugu = place(new WrappingCheckBox(QStringLiteral("設定を受け継ぐ"), client_), "Uketugu",
+                    TwipRect(3960, 1440, 975, 375));
+
+    HEXprop = place(new QLineEdit(QStringLiteral("#FFFFFF"), client_), "HEXprop",
+                    TwipRect(0, 1920, 975, 270));
+    HEXok = place(new QPushButton(QStringLiteral("OK"), client_), "HEXok", TwipRect(1080, 1920, 495, 255));
+    Command2 = place(new QPushButton(QStringLiteral("COPY"), client_), "Command2",
+                     TwipRect(1800, 1920, 2415, 375));
+    Command3 = place(new QPushButton(QStringLiteral("HIDE"), client_), "Command3",
+                     TwipRect(4320, 1920, 735, 375));
+    connect(HEXok, &QPushButton::clicked, this, &Form5::HEXok_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form5::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form5::Command3_Click);
+
+    Text1 = place(new QPlainTextEdit(QStringLiteral("ここのタグをコピーして使ってください。\n"), client_),
+                  "Text1", TwipRect(0, 2400, 5175, 615));
+    Text1->setFont(JapaneseFont(12));
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setTabChangesFocus(true);
+    connect(Text1, &QPlainTextEdit::textChanged, this, [this] { tagEdited_ = true; });
+
+    List1 = place(new QListWidget(client_), "List1", TwipRect(5280, 0, 2175, 2940));
+    List1->setUniformItemSizes(true);
+    List1->hide();
+    o = place(new QPushButton(QStringLiteral("OK"), client_), "o", TwipRect(5640, 3000, 1575, 255));
+    connect(o, &QPushButton::clicked, this, &Form5::o_Click);
+
+    for (QPushButton* button : {HEXok, Command2, Command3, o})
+        button->setAutoDefault(false);
+}
+
+void Form5::CreateMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setNativeMenuBar(false);  // the layout starts right under the bar
+
+    auto addItem = [this](QMenu* menu, const char* name, const QString& caption, void (Form5::*handler)(),
+                          bool checkable = false) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(checkable);
+        connect(action, &QAction::triggered, this, [this, action, handler, checkable](bool checked) {
+            // The handlers set the check marks themselves: undo Qt's own toggle first.
+            if (checkable)
+                action->setChecked(!checked);
+            (this->*handler)();
+        });
+        return action;
+    };
+
+    option = bar->addMenu(QStringLiteral("OPTION"));
+    option->setObjectName(QStringLiteral("option"));
+    filecolor = addItem(option, "filecolor", QStringLiteral("ファイルの色を取得"), &Form5::filecolor_Click);
+    hexshitei = addItem(option, "hexshitei", QStringLiteral("１６進数で指定する。"), &Form5::hexshitei_Click);
+    closeall = addItem(option, "closeall", QStringLiteral("閉じる"), &Form5::closeall_Click);
+
+    hokehoke = bar->addMenu(QStringLiteral("色の表"));
+    hokehoke->setObjectName(QStringLiteral("hokehoke"));
+    iromihon = addItem(hokehoke, "iromihon", QStringLiteral("色の表を表示"), &Form5::iromihon_Click, true);
+    scrollok = addItem(hokehoke, "scrollok", QStringLiteral("スクロールバーの動作"), &Form5::scrollok_Click, true);
+
+    helpmenu = bar->addMenu(QStringLiteral("ヘルプ"));
+    helpmenu->setObjectName(QStringLiteral("helpmenu"));
+    helpopne = addItem(helpmenu, "helpopne", QStringLiteral("ヘルプ"), &Form5::helpopne_Click);
+}
+
+void Form5::SetFocusOrder()
+{
+    QWidget* const order[] = {Uketugu,    Text1,      HS[0],      Option1[0], Command2, Option1[1],
+                              Option1[2], Option1[3], Option1[4], HS[1],      HS[2],    Command3,
+                              HEXprop,    HEXok,      List1,      o};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+}  // namespace tavelin

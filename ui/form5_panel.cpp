@@ -1,0 +1,109 @@
+// The hex entry and the colour-table panel beside the window.
+#include "ui/form5.h"
+
+#include "core/colour_table.h"
+#include "core/text_trim.h"
+#include "ui/twips.h"
+
+#include <QAction>
+#include <QHash>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace tavelin {
+
+namespace {
+
+// A value line as the table writes it: "#" and six hex digits.
+std::optional<QColor> valueLineColour(QStringView row)
+{
+    const QStringView text = TrimSpaces(row);
+    if (text.size() != 7 || text[0] != u'#')
+        return std::nullopt;
+    const QColor colour = QColor::fromString(text);
+    return colour.isValid() ? std::optional<QColor>(colour) : std::nullopt;
+}
+
+QIcon swatch(const QColor& colour)
+{
+    static QHash<QRgb, QIcon> cache;
+    auto found = cache.constFind(colour.rgb());
+    if (found != cache.constEnd())
+        return *found;
+    QPixmap picture(12, 12);
+    picture.fill(colour);
+    QPainter frame(&picture);
+    frame.setPen(Qt::gray);
+    frame.drawRect(0, 0, 11, 11);
+    frame.end();
+    return *cache.insert(colour.rgb(), QIcon(picture));
+}
+
+}  // namespace
+
+void Form5::hexshitei_Click()
+{
+    HEXprop->show();
+    HEXok->show();
+}
+
+void Form5::HEXok_Click()
+{
+    HEXprop->hide();
+    HEXok->hide();
+    document_.ApplyColourText(HEXprop->text(), document_.currentCategory);
+    document_.SetScrollBarsFrom(document_.currentCategory);
+}
+
+void Form5::iromihon_Click()
+{
+    const int panelWidth = List1->width() + Pixels(20);
+    if (iromihon->isChecked()) {
+        iromihon->setChecked(false);
+        List1->hide();
+        setFixedWidth(width() - panelWidth);
+    } else {
+        iromihon->setChecked(true);
+        document_.LoadColourTable(true);
+        List1->show();
+        setFixedWidth(width() + panelWidth);
+    }
+}
+
+void Form5::o_Click()
+{
+    document_.SetScrollBarsFrom(document_.currentCategory);
+    iromihon_Click();
+}
+
+void Form5::scrollok_Click()
+{
+    scrollok->setChecked(!scrollok->isChecked());
+}
+
+void Form5::TableStage()
+{
+    const QListWidgetItem* selected = List1->currentItem();
+    if (!selected || !selected->isSelected())
+        return;
+    const int category = document_.currentCategory;
+    document_.ApplyColourText(document_.colourTable().ValueLineOf(List1->currentRow()), category);
+    if (scrollok->isChecked())
+        document_.SetScrollBarsFrom(category);
+    document_.UpdatePreview();
+    document_.BuildBodyTag();
+}
+
+void Form5::AppendTableRows(const QStringList& rows)
+{
+    for (const QString& row : rows) {
+        auto* item = new QListWidgetItem(row, List1);
+        if (const std::optional<QColor> colour = valueLineColour(row))
+            item->setIcon(swatch(*colour));
+    }
+}
+
+}  // namespace tavelin

@@ -2,7 +2,9 @@
 #include "ui/application_setup.h"
 #include "ui/form5.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -40,6 +42,31 @@ void SliderStageMoving(benchmark::State& state)
     }
 }
 BENCHMARK(SliderStageMoving);
+
+// The panel open with the colour table at its cap and its last row selected:
+// the table stage looks up, parses and stores the colour at every tick.
+void TableStageAtCap(benchmark::State& state)
+{
+    Window window;
+    if (!QFile::copy(QStringLiteral(TAVELIN_SHIPPED_COLOUR_TABLE), window.dir.filePath("color.txt"))) {
+        state.SkipWithError("no colour table");
+        return;
+    }
+    auto* list = window.form.findChild<QListWidget*>(QStringLiteral("List1"));
+    QAction* panel = window.form.findChild<QAction*>(QStringLiteral("iromihon"));
+    int before = -1;
+    while (list->count() != before) {
+        before = list->count();
+        panel->trigger();  // every opening appends another copy
+        panel->trigger();
+    }
+    panel->trigger();
+    list->setCurrentRow(list->count() - 1);
+    state.counters["rows"] = list->count();
+    for (auto _ : state)
+        window.form.Timer1_Timer();
+}
+BENCHMARK(TableStageAtCap);
 
 }  // namespace
 

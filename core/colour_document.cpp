@@ -4,11 +4,9 @@
 #include "core/body_tag.h"
 #include "core/colour_text.h"
 #include "core/rounding.h"
-#include "core/text_decoding.h"
 #include "core/text_lines.h"
 #include "core/text_trim.h"
-
-#include <QFile>
+#include "core/user_text_file.h"
 
 namespace tavelin {
 
@@ -56,11 +54,10 @@ void ColourDocument::BuildBodyTag()
 
 void ColourDocument::LoadColourTable(bool trimLines)
 {
-    QFile file(colourTablePath_);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QString> text = ReadUserTextFile(colourTablePath_);
+    if (!text)
         return;
-    QStringList lines = SplitLines(DecodeUserText(file.readAll()));
-    file.close();
+    QStringList lines = SplitLines(*text);
     if (trimLines) {
         for (QString& line : lines)
             line = TrimSpaces(line).toString();

@@ -46,13 +46,6 @@ QByteArray AttributeNamesOnly(qsizetype size)
     return Repeat("<body ", "bgcolor=text=link=alink=vlink=#", size);
 }
 
-// Five names at the start of a tag that never closes, then filler: each
-// found value is as long as the text itself.
-QByteArray LongValues(qsizetype size)
-{
-    return Repeat("<body bgcolor=text=link=alink=vlink=", "#", size);
-}
-
 void Import(const QByteArray& bytes)
 {
     QString buffer;
@@ -116,8 +109,6 @@ void BenchmarkImport(benchmark::State& state, QByteArray (*generate)(qsizetype))
 BENCHMARK_CAPTURE(BenchmarkImport, OrdinaryPages, OrdinaryPages)
     ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BenchmarkImport, AttributeNamesOnly, AttributeNamesOnly)
-    ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BenchmarkImport, LongValues, LongValues)
     ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
+#include <QTest>
 #include <QStyleOptionSlider>
 #include <QTimer>
 
@@ -247,6 +249,20 @@ TEST_F(Form5Test, FocusMovesInTheDesignOrder)
         EXPECT_EQ(next->objectName(), order[i]);
         at = next;
     }
+}
+
+TEST_F(Form5Test, TabSkipsHiddenControlsAndUnselectedOptionButtons)
+{
+    auto form = open();
+    QApplication::setActiveWindow(form.get());
+    QStringList visited;
+    for (int i = 0; i < 10; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        visited << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited.join(u' '), "Uketugu Text1 HS(0) Option1(0) Command2 HS(1) HS(2) Command3 o Uketugu");
 }
 
 }  // namespace

@@ -14,10 +14,10 @@ void Form5::filecolor_Click()
     const QString path = seams_.chooseFileToOpen(this, dialogFilter_);
     if (path.isEmpty())
         return;
-    const std::optional<QString> text = ReadUserTextFile(path);
+    std::optional<QString> text = ReadUserTextFile(path);
     if (!text)
         return;
-    importedText += ReadFields(*text);
+    importedText += ReadFields(std::move(*text));
     document_.ImportBodyColours(importedText);
     document_.SetScrollBarsFrom(document_.currentCategory);
 }

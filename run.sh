@@ -2,5 +2,5 @@
 # Sets up everything that is missing, builds, and starts Tavelin.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/build.sh
+./scripts/build.sh run
 exec ./build/tavelin

@@ -2,5 +2,5 @@
 # Sets up everything that is missing, builds, and runs the whole test suite.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/build.sh
+./scripts/build.sh test
 ctest --test-dir build --output-on-failure

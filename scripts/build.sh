@@ -12,6 +12,6 @@ case $kind in
   test) switches=(-DBUILD_TESTING=ON -DTAVELIN_BUILD_BENCHMARKS=ON) ;;
   *) echo "usage: $0 [run|test|package]" >&2; exit 2 ;;
 esac
-./scripts/install-deps.sh
+./scripts/install-deps.sh "$kind"
 cmake -S . -B build -G Ninja "${switches[@]}" >/dev/null
 cmake --build build

@@ -1,16 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, only those that are missing.
-# Runs apt-get directly as root, through sudo otherwise.
+# Installs the Debian packages that one kind of work needs, only those that are
+# missing. Runs apt-get directly as root, through sudo otherwise.
+# usage: install-deps.sh [run|test|package]   (default: test)
+#   run      build and start the program
+#   test     run, plus what the tests and benchmarks need
+#   package  run, plus what building the Debian package needs
 set -euo pipefail
 
-packages=(
+# Building the program and running it.
+run_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
+  qt6-translations-l10n
   fonts-ipafont-gothic fontconfig
-  xvfb xdotool xclip xauth libx11-dev
-  qt6-qpa-plugins
 )
+# The tests and benchmarks: GoogleTest, Google Benchmark, a real X server with
+# the tools that drive it, and the checkers for the installed desktop files.
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xdotool xclip xauth libx11-dev
+  desktop-file-utils appstream
+)
+# CPack's Debian generator computes the dependencies with dpkg-shlibdeps,
+# which needs file to recognise the binaries.
+package_packages=(
+  dpkg-dev file
+)
+
+case ${1:-test} in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  *) echo "usage: $0 [run|test|package]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -27,6 +49,5 @@ if [ "$(id -u)" -eq 0 ]; then
 else
   as_root=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -q
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

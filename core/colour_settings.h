@@ -14,7 +14,7 @@ void LoadColours(PageColours& colours, const ProfileFile& settings);
 void SaveColours(const PageColours& colours, const ProfileFile& settings);
 
 // A channel value as loaded from a hand-edited file, brought within 0 to 255;
-// anything that is not a finite number counts as 0.
+// NaN counts as 0.
 double ClampChannel(double value);
 
 // The shortest decimal text that reads back as value: "64", "127.5".

@@ -1,5 +1,7 @@
 #include "settings/leading_number.h"
 
+#include <limits>
+
 namespace tavelin {
 
 double LeadingNumber(const QString& text)
@@ -15,10 +17,12 @@ double LeadingNumber(const QString& text)
 
     bool seenPoint = false;
     bool seenDigit = false;
+    bool wholePartNonZero = false;
     for (; i < n; ++i) {
         const QChar c = text[i];
         if (c.unicode() >= '0' && c.unicode() <= '9') {
             seenDigit = true;
+            wholePartNonZero = wholePartNonZero || (!seenPoint && c != u'0');
         } else if (c == u'.' && !seenPoint) {
             seenPoint = true;
         } else {
@@ -30,7 +34,16 @@ double LeadingNumber(const QString& text)
         return 0.0;
     // A lone trailing point ("12.") is still a number; QByteArray::toDouble
     // reads it in the C locale whatever the user's locale is.
-    return number.toDouble();
+    bool inRange = false;
+    const double value = number.toDouble(&inRange);
+    // toDouble gives 0 for a number out of a double's range. One too small is
+    // 0 indeed, but one too large ("1" and 309 zeros) must stay the largest
+    // value, so that the range check that follows makes it 255, not 0.
+    if (!inRange && wholePartNonZero) {
+        constexpr double largest = std::numeric_limits<double>::max();
+        return number.startsWith('-') ? -largest : largest;
+    }
+    return value;
 }
 
 }  // namespace tavelin

@@ -67,7 +67,8 @@ TEST(ClampChannel, KeepsValuesWithinTheScrollBarRange)
 {
     const std::pair<double, double> cases[] = {
         {-5, 0}, {-0.0, 0}, {300, 255}, {255.4, 255}, {127.5, 127.5},
-        {std::numeric_limits<double>::quiet_NaN(), 0}, {std::numeric_limits<double>::infinity(), 255}};
+        {std::numeric_limits<double>::quiet_NaN(), 0}, {std::numeric_limits<double>::infinity(), 255},
+        {std::numeric_limits<double>::max(), 255}, {-std::numeric_limits<double>::max(), 0}};
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(ClampChannel(value), expected) << value;
         EXPECT_FALSE(std::signbit(ClampChannel(value))) << value;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tavelin {
 namespace {
 
@@ -14,6 +16,16 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart)
         {"\t 3x", 3},   {"- 5", 0},    {"64 128", 64}};
     for (const auto& [text, expected] : cases)
         EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromUtf8(text)), expected) << text;
+}
+
+TEST(LeadingNumber, NumbersBeyondADoubleReadAsTheNearestOne)
+{
+    const QString manyZeros(309, u'0');
+    constexpr double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(LeadingNumber("1" + manyZeros), largest);
+    EXPECT_EQ(LeadingNumber("  -1" + manyZeros + "x"), -largest);
+    EXPECT_EQ(LeadingNumber("0." + manyZeros + manyZeros + "1"), 0.0);
+    EXPECT_EQ(LeadingNumber(manyZeros + ".5"), 0.5);
 }
 
 }  // namespace

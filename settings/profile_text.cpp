@@ -1,84 +1,233 @@
 #include "settings/profile_text.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavelin {
 
 namespace {
 
-enum class LineKind { Blank, Comment, Section, Entry, Other };
+// The line rules work on code units, so that they serve 8-bit text as they
+// are and UTF-16 text without a lossy conversion.
+template <typename Char>
+using Text = std::basic_string_view<Char>;
 
+enum class LineKind { Blank, Comment, Section, Entry };
+
+template <typename Char>
 struct Line {
-    qsizetype start = 0;   // first byte of the line
-    qsizetype end = 0;     // one past its last byte, line end excluded
-    qsizetype next = 0;    // start of the following line
-    LineKind kind = LineKind::Other;
-    QByteArray name;       // section name or entry key
-    QByteArray value;      // entry value
+    std::size_t start = 0;  // first unit of the line
+    std::size_t end = 0;    // one past its last unit, line end excluded
+    std::size_t next = 0;   // start of the following line
+    LineKind kind = LineKind::Blank;
+    Text<Char> name;        // section name or entry key
+    Text<Char> value;       // entry value as read
 };
 
-bool isBlank(char c)
+// What the profile functions trim as white space, ^Z (the old DOS end-of-file
+// mark) included.
+template <typename Char>
+bool isBlank(Char c)
 {
-    return c == ' ' || c == '\t';
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == 0x1a;
 }
 
-QByteArray trimBlanks(QByteArrayView text)
+template <typename Char>
+bool isLineEnd(Char c)
 {
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && isBlank(text[from]))
-        ++from;
-    while (to > from && isBlank(text[to - 1]))
-        --to;
-    return text.sliced(from, to - from).toByteArray();
+    return c == '\n' || c == '\r';
 }
 
-Line classify(const QByteArray& content, qsizetype start, qsizetype end, qsizetype next)
+template <typename Char>
+Text<Char> trimBlanks(Text<Char> text)
 {
-    Line line{start, end, next, LineKind::Other, {}, {}};
-    const QByteArray text = trimBlanks(QByteArrayView(content).sliced(start, end - start));
-    if (text.isEmpty()) {
-        line.kind = LineKind::Blank;
-    } else if (text.front() == ';') {
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Names and values are C strings to the profile functions: a NUL ends them.
+template <typename Char>
+Text<Char> upToNul(Text<Char> text)
+{
+    return text.substr(0, text.find(Char(0)));
+}
+
+// One matching pair of quotes around a value is not part of it.
+template <typename Char>
+Text<Char> unquote(Text<Char> value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
+        && value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+template <typename Char>
+Line<Char> classify(Text<Char> text, std::size_t start, std::size_t end, std::size_t next)
+{
+    Line<Char> line{start, end, next, LineKind::Blank, {}, {}};
+    const Text<Char> content = trimBlanks(text.substr(start, end - start));
+    if (content.empty())
+        return line;
+    if (content.front() == ';') {
         line.kind = LineKind::Comment;
-    } else if (text.front() == '[') {
-        const qsizetype close = text.indexOf(']');
+    } else if (content.front() == '[') {
+        // A header with a typo in its brackets still counts: the name ends at
+        // the first "]", or at the end of the line when there is none.
+        const Text<Char> inside = content.substr(1);
         line.kind = LineKind::Section;
-        line.name = trimBlanks(QByteArrayView(text).sliced(1, (close < 0 ? text.size() : close) - 1));
-    } else if (const qsizetype eq = text.indexOf('='); eq >= 0) {
+        line.name = upToNul(trimBlanks(inside.substr(0, inside.find(']'))));
+    } else {
+        // A key alone on its line, without "=", is that key with an empty value.
+        const std::size_t equals = content.find('=');
         line.kind = LineKind::Entry;
-        line.name = trimBlanks(QByteArrayView(text).first(eq));
-        line.value = trimBlanks(QByteArrayView(text).sliced(eq + 1));
+        line.name = upToNul(trimBlanks(content.substr(0, equals)));
+        if (equals != Text<Char>::npos)
+            line.value = unquote(upToNul(trimBlanks(content.substr(equals + 1))));
     }
     return line;
 }
 
-std::vector<Line> splitLines(const QByteArray& content)
+// Lines end with LF, CR LF or a lone CR.
+template <typename Char>
+std::vector<Line<Char>> splitLines(Text<Char> text)
 {
-    std::vector<Line> lines;
-    qsizetype start = 0;
-    while (start < content.size()) {
-        qsizetype newline = content.indexOf('\n', start);
-        const qsizetype next = newline < 0 ? content.size() : newline + 1;
-        qsizetype end = newline < 0 ? content.size() : newline;
-        if (end > start && content[end - 1] == '\r')
-            --end;
-        lines.push_back(classify(content, start, end, next));
+    std::vector<Line<Char>> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = start;
+        while (end < text.size() && !isLineEnd(text[end]))
+            ++end;
+        std::size_t next = end;
+        if (next < text.size() && text[next++] == '\r' && next < text.size() && text[next] == '\n')
+            ++next;
+        lines.push_back(classify(text, start, end, next));
         start = next;
     }
     return lines;
 }
 
-bool sameName(const QByteArray& stored, const QString& wanted)
+bool sameName(Text<char> stored, const QString& wanted)
 {
-    return QString::fromUtf8(stored).compare(wanted, Qt::CaseInsensitive) == 0;
+    return QString::fromUtf8(stored.data(), qsizetype(stored.size()))
+               .compare(wanted, Qt::CaseInsensitive)
+           == 0;
 }
 
-QByteArray lineEndOf(const QByteArray& content)
+// The names the caller asks for, as the profile functions take them: up to a
+// NUL and without blanks around them.
+QString nameArgument(const QString& name)
 {
-    const qsizetype newline = content.indexOf('\n');
-    return newline > 0 && content[newline - 1] == '\r' ? QByteArrayLiteral("\r\n")
-                                                       : QByteArrayLiteral("\n");
+    QString result = name.left(name.indexOf(QChar(0)));
+    while (!result.isEmpty() && isBlank(result.back().unicode()))
+        result.chop(1);
+    while (!result.isEmpty() && isBlank(result.front().unicode()))
+        result.remove(0, 1);
+    return result;
+}
+
+// The value to write, as the profile functions store it: up to a NUL and
+// without blanks in front.
+QString valueArgument(const QString& value)
+{
+    QString result = value.left(value.indexOf(QChar(0)));
+    while (!result.isEmpty() && isBlank(result.front().unicode()))
+        result.remove(0, 1);
+    return result;
+}
+
+template <typename Char>
+std::basic_string<Char> unitsOf(const QString& text);
+
+template <>
+std::string unitsOf<char>(const QString& text)
+{
+    return text.toStdString();
+}
+
+// The first line end of the text, for the lines a rewrite adds; LF when the
+// text has none yet.
+template <typename Char>
+std::basic_string<Char> lineEndOf(Text<Char> text)
+{
+    std::size_t at = 0;
+    while (at < text.size() && !isLineEnd(text[at]))
+        ++at;
+    if (at == text.size() || text[at] == '\n')
+        return {Char('\n')};
+    if (at + 1 < text.size() && text[at + 1] == '\n')
+        return {Char('\r'), Char('\n')};
+    return {Char('\r')};
+}
+
+template <typename Char>
+auto findSection(const std::vector<Line<Char>>& lines, const QString& section)
+{
+    // Only the first section of the name counts, for reading as for writing.
+    auto header = lines.begin();
+    while (header != lines.end()
+           && !(header->kind == LineKind::Section && sameName(header->name, section)))
+        ++header;
+    return header;
+}
+
+template <typename Char>
+std::optional<Text<Char>> findValue(Text<Char> text, const QString& section, const QString& key)
+{
+    const std::vector<Line<Char>> lines = splitLines(text);
+    auto line = findSection(lines, section);
+    if (line == lines.end())
+        return std::nullopt;
+    for (++line; line != lines.end() && line->kind != LineKind::Section; ++line) {
+        if (line->kind == LineKind::Entry && sameName(line->name, key))
+            return line->value;
+    }
+    return std::nullopt;
+}
+
+// A change to a text: length units at position at give way to units.
+template <typename Char>
+struct Edit {
+    std::size_t at = 0;
+    std::size_t length = 0;
+    std::basic_string<Char> units;
+};
+
+template <typename Char>
+Edit<Char> entryEdit(Text<Char> text, const QString& section, const QString& key,
+                     const QString& value)
+{
+    using String = std::basic_string<Char>;
+    const String eol = lineEndOf(text);
+    const String entry = unitsOf<Char>(key) + Char('=') + unitsOf<Char>(value);
+    const std::vector<Line<Char>> lines = splitLines(text);
+
+    const auto header = findSection(lines, section);
+    if (header == lines.end()) {
+        const String gap = text.empty() || isLineEnd(text.back()) ? String() : eol;
+        return {text.size(), 0,
+                gap + Char('[') + unitsOf<Char>(section) + Char(']') + eol + entry + eol};
+    }
+
+    const Line<Char>* lastFilled = &*header;
+    for (auto line = header + 1; line != lines.end() && line->kind != LineKind::Section; ++line) {
+        if (line->kind == LineKind::Entry && sameName(line->name, key))
+            return {line->start, line->end - line->start, entry};
+        if (line->kind != LineKind::Blank)
+            lastFilled = &*line;
+    }
+
+    if (lastFilled->next == lastFilled->end)  // the last line of the text has no line end
+        return {lastFilled->next, 0, eol + entry};
+    // A lone CR right before an LF would join it into one line end and so
+    // swallow the empty line that the LF ends.
+    const bool joinsNext = eol == String{Char('\r')} && lastFilled->next < text.size()
+                           && text[lastFilled->next] == '\n';
+    return {lastFilled->next, 0, entry + (joinsNext ? String{Char('\r'), Char('\n')} : eol)};
 }
 
 }  // namespace
@@ -86,49 +235,23 @@ QByteArray lineEndOf(const QByteArray& content)
 std::optional<QByteArray> FindProfileValue(const QByteArray& content,
                                            const QString& section, const QString& key)
 {
-    bool inSection = false;
-    for (const Line& line : splitLines(content)) {
-        if (line.kind == LineKind::Section)
-            inSection = sameName(line.name, section);
-        else if (inSection && line.kind == LineKind::Entry && sameName(line.name, key))
-            return line.value;
-    }
-    return std::nullopt;
+    const std::optional<Text<char>> value =
+        findValue(Text<char>(content.data(), std::size_t(content.size())),
+                  nameArgument(section), nameArgument(key));
+    if (!value)
+        return std::nullopt;
+    return QByteArray(value->data(), qsizetype(value->size()));
 }
 
 QByteArray SetProfileValue(const QByteArray& content, const QString& section,
                            const QString& key, const QString& value)
 {
-    const QByteArray eol = lineEndOf(content);
-    const QByteArray entry = key.toUtf8() + '=' + value.toUtf8();
-    const std::vector<Line> lines = splitLines(content);
-
-    auto header = lines.begin();
-    while (header != lines.end()
-           && !(header->kind == LineKind::Section && sameName(header->name, section)))
-        ++header;
-
-    if (header == lines.end()) {
-        QByteArray result = content;
-        if (!result.isEmpty() && !result.endsWith('\n'))
-            result += eol;
-        return result + '[' + section.toUtf8() + ']' + eol + entry + eol;
-    }
-
-    const Line* lastFilled = &*header;
-    for (auto it = header + 1; it != lines.end() && it->kind != LineKind::Section; ++it) {
-        if (it->kind == LineKind::Entry && sameName(it->name, key)) {
-            QByteArray result = content;
-            return result.replace(it->start, it->end - it->start, entry);
-        }
-        if (it->kind != LineKind::Blank)
-            lastFilled = &*it;
-    }
-
+    const Edit<char> edit =
+        entryEdit(Text<char>(content.data(), std::size_t(content.size())),
+                  nameArgument(section), nameArgument(key), valueArgument(value));
     QByteArray result = content;
-    if (lastFilled->next == lastFilled->end)  // the last line of the file has no line end
-        return result.insert(lastFilled->next, eol + entry);
-    return result.insert(lastFilled->next, entry + eol);
+    return result.replace(qsizetype(edit.at), qsizetype(edit.length),
+                          QByteArray(edit.units.data(), qsizetype(edit.units.size())));
 }
 
 }  // namespace tavelin

@@ -7,19 +7,34 @@
 
 namespace tavelin {
 
-// The text of an INI-style profile file, worked on as raw bytes so that a
-// rewrite leaves every line it does not touch exactly as it was. Section and
-// key names match without regard to letter case; lines whose first non-blank
-// character is ";" are comments.
+// The text of an INI-style profile file, read as the Windows profile functions
+// read it and rewritten so that every line a change does not touch stays
+// exactly as it was, byte for byte.
+//
+// Lines end with LF, CR LF or a lone CR. A line whose first non-blank
+// character is ";" is a comment, one that starts with "[" opens a section, and
+// any other non-blank line is an entry "key=value", or a key alone, which has
+// an empty value. Names match without regard to letter case; only the first
+// section of a name and the first entry of a key in it count. Names and values
+// lose the blanks around them and end at a NUL, and one matching pair of
+// double or single quotes around a value is not part of it.
+//
+// The section, key and value passed in are taken up to a NUL, and the names
+// without blanks around them, as the profile functions take them; a value
+// loses the blanks in front. So whatever is written reads back the same, as
+// long as no text holds a line end, the key neither starts with ";" or "[" nor
+// holds "=", the section holds no "]", and the value neither ends in a blank
+// nor stands between a matching pair of quotes.
 
-// The value of key in section, with blanks around it removed, or nothing when
-// the section or the key is not there. The first matching entry counts.
+// The value of key in section, or nothing when the section or the key is not
+// there.
 std::optional<QByteArray> FindProfileValue(const QByteArray& content,
                                            const QString& section, const QString& key);
 
-// content with key in section set to value: an existing entry is rewritten in
-// place, a new one goes after the last non-blank line of its section, and a
-// missing section is added at the end of the text.
+// content with key in section set to value: the first entry of the key is
+// replaced in place, a new one goes after the last non-blank line of its
+// section, and a missing section is added at the end of the text. Lines added
+// end as the text's first line does, or with LF when it has no line end yet.
 QByteArray SetProfileValue(const QByteArray& content, const QString& section,
                            const QString& key, const QString& value);
 

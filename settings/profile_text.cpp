@@ -1,5 +1,7 @@
 #include "settings/profile_text.h"
 
+#include "settings/profile_encoding.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,6 +120,13 @@ bool sameName(Text<char> stored, const QString& wanted)
            == 0;
 }
 
+bool sameName(Text<char16_t> stored, const QString& wanted)
+{
+    return QStringView(stored.data(), qsizetype(stored.size()))
+               .compare(wanted, Qt::CaseInsensitive)
+           == 0;
+}
+
 // The names the caller asks for, as the profile functions take them: up to a
 // NUL and without blanks around them.
 QString nameArgument(const QString& name)
@@ -147,6 +156,12 @@ template <>
 std::string unitsOf<char>(const QString& text)
 {
     return text.toStdString();
+}
+
+template <>
+std::u16string unitsOf<char16_t>(const QString& text)
+{
+    return text.toStdU16String();
 }
 
 // The first line end of the text, for the lines a rewrite adds; LF when the
@@ -235,23 +250,44 @@ Edit<Char> entryEdit(Text<Char> text, const QString& section, const QString& key
 std::optional<QByteArray> FindProfileValue(const QByteArray& content,
                                            const QString& section, const QString& key)
 {
-    const std::optional<Text<char>> value =
-        findValue(Text<char>(content.data(), std::size_t(content.size())),
-                  nameArgument(section), nameArgument(key));
+    const ProfileEncoding encoding = DetectProfileEncoding(content);
+    const QByteArrayView body = QByteArrayView(content).sliced(encoding.markSize);
+    if (encoding.units == ProfileEncoding::Units::Bytes) {
+        const std::optional<Text<char>> value =
+            findValue(Text<char>(body.data(), std::size_t(body.size())), nameArgument(section),
+                      nameArgument(key));
+        if (!value)
+            return std::nullopt;
+        return QByteArray(value->data(), qsizetype(value->size()));
+    }
+    const std::u16string text = DecodeUtf16Units(body, encoding.units);
+    const std::optional<Text<char16_t>> value =
+        findValue(Text<char16_t>(text), nameArgument(section), nameArgument(key));
     if (!value)
         return std::nullopt;
-    return QByteArray(value->data(), qsizetype(value->size()));
+    return QStringView(value->data(), qsizetype(value->size())).toUtf8();
 }
 
 QByteArray SetProfileValue(const QByteArray& content, const QString& section,
                            const QString& key, const QString& value)
 {
-    const Edit<char> edit =
-        entryEdit(Text<char>(content.data(), std::size_t(content.size())),
-                  nameArgument(section), nameArgument(key), valueArgument(value));
+    // Only the changed entry is encoded; every other byte of the file, a last
+    // odd byte of a UTF-16 file included, is copied as it was.
+    const ProfileEncoding encoding = DetectProfileEncoding(content);
+    const QByteArrayView body = QByteArrayView(content).sliced(encoding.markSize);
     QByteArray result = content;
-    return result.replace(qsizetype(edit.at), qsizetype(edit.length),
-                          QByteArray(edit.units.data(), qsizetype(edit.units.size())));
+    if (encoding.units == ProfileEncoding::Units::Bytes) {
+        const Edit<char> edit =
+            entryEdit(Text<char>(body.data(), std::size_t(body.size())), nameArgument(section),
+                      nameArgument(key), valueArgument(value));
+        return result.replace(encoding.markSize + qsizetype(edit.at), qsizetype(edit.length),
+                              QByteArray(edit.units.data(), qsizetype(edit.units.size())));
+    }
+    const std::u16string text = DecodeUtf16Units(body, encoding.units);
+    const Edit<char16_t> edit = entryEdit(Text<char16_t>(text), nameArgument(section),
+                                          nameArgument(key), valueArgument(value));
+    return result.replace(encoding.markSize + 2 * qsizetype(edit.at), 2 * qsizetype(edit.length),
+                          EncodeUtf16Units(edit.units, encoding.units));
 }
 
 }  // namespace tavelin

@@ -11,6 +11,12 @@ namespace tavelin {
 // read it and rewritten so that every line a change does not touch stays
 // exactly as it was, byte for byte.
 //
+// The text is 8-bit (taken as UTF-8) unless the file starts with a byte-order
+// mark: after a UTF-8 mark it is UTF-8, after a UTF-16 mark of either byte
+// order it is UTF-16. Values come back in UTF-8 whatever the file holds, and
+// a rewrite keeps the mark and writes the changed entry in the file's own
+// encoding.
+//
 // Lines end with LF, CR LF or a lone CR. A line whose first non-blank
 // character is ";" is a comment, one that starts with "[" opens a section, and
 // any other non-blank line is an entry "key=value", or a key alone, which has

@@ -3,6 +3,7 @@
 #include "settings/profile_file.h"
 #include "tests/temp_files.h"
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,31 @@ TEST_F(ColourSettingsTest, HandEditedValuesAreParsedAndKeptInRange)
     EXPECT_EQ(colours[2], (std::array<double, 3>{0.00001, 255, 7}));
     EXPECT_EQ(colours[3], (std::array<double, 3>{1.5, 0, 0}));
     EXPECT_EQ(colours[4], (std::array<double, 3>{0, 0, 0}));
+}
+
+// Windows Notepad saves with a byte-order mark, as UTF-8 or as UTF-16
+// ("Unicode"). Such a file loads, and saving keeps its encoding, its mark and
+// its one section.
+TEST_F(ColourSettingsTest, NotepadFilesLoadAndKeepTheirEncoding)
+{
+    const QString before = QStringLiteral("[Tavelin]\r\n0;0=\"255\"\r\n0;1\r\n0;2='64'\r\n");
+    const QString after = QStringLiteral(
+        "[Tavelin]\r\n0;0=255\r\n0;1=0\r\n0;2=64\r\n1;0=0\r\n1;1=0\r\n1;2=0\r\n2;0=0\r\n2;1=0\r\n"
+        "2;2=0\r\n3;0=0\r\n3;1=0\r\n3;2=0\r\n4;0=0\r\n4;1=0\r\n4;2=0\r\n");
+    const QStringConverter::Encoding encodings[] = {
+        QStringConverter::Utf8, QStringConverter::Utf16LE, QStringConverter::Utf16BE};
+    for (const QStringConverter::Encoding encoding : encodings) {
+        SCOPED_TRACE(QStringConverter::nameForEncoding(encoding));
+        QStringEncoder withMark(encoding, QStringEncoder::Flag::WriteBom);
+        WriteFile(iniPath(), withMark(before));
+        PageColours colours;
+        LoadColours(colours, profile());
+        EXPECT_EQ(colours[0], (std::array<double, 3>{255, 0, 64}));
+
+        SaveColours(colours, profile());
+        QStringEncoder again(encoding, QStringEncoder::Flag::WriteBom);
+        EXPECT_EQ(ReadFile(iniPath()), QByteArray(again(after)));
+    }
 }
 
 TEST(ChannelText, ShortestTextThatReadsBack)

@@ -14,6 +14,19 @@ QByteArray Bytes(std::string_view text)
     return QByteArray(text.data(), qsizetype(text.size()));
 }
 
+// Text as a Windows editor saves it in UTF-16: the text's own units, two bytes
+// each, low byte first or last.
+QByteArray Utf16(std::u16string_view text, bool bigEndian)
+{
+    QByteArray bytes;
+    for (const char16_t unit : text) {
+        const char low = char(unit & 0xff);
+        const char high = char(unit >> 8);
+        bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+    }
+    return bytes;
+}
+
 struct Case {
     const char* what;
     QByteArray file;                  // the file as it was
@@ -63,6 +76,18 @@ TEST(ProfileText, ReadsAndRewritesHandEditedFiles)
          Bytes("[ Tavelin ]]\n0;0=200\n")},
         {"header without \"]\"", Bytes("[Tavelin\n0;0=5"), Bytes("5"),
          Bytes("[Tavelin\n0;0=200")},
+        {"UTF-8 byte-order mark", Bytes("\xEF\xBB\xBF[Tavelin]\r\n0;0=5\r\n"), Bytes("5"),
+         Bytes("\xEF\xBB\xBF[Tavelin]\r\n0;0=200\r\n")},
+        {"UTF-8 byte-order mark alone", Bytes("\xEF\xBB\xBF"), std::nullopt,
+         Bytes("\xEF\xBB\xBF[Tavelin]\n0;0=200\n")},
+        {"UTF-16 LE, value given as UTF-8, an unpaired surrogate kept",
+         Utf16(u"\xFEFF; \xD800\r\n[Tavelin]\r\n0;0='\xE9'\r\n[x]\r\n", false),
+         Bytes("\xC3\xA9"), Utf16(u"\xFEFF; \xD800\r\n[Tavelin]\r\n0;0=200\r\n[x]\r\n", false)},
+        {"UTF-16 BE, section added", Utf16(u"\xFEFF[Other]\r\nx=1\r\n", true), std::nullopt,
+         Utf16(u"\xFEFF[Other]\r\nx=1\r\n[Tavelin]\r\n0;0=200\r\n", true)},
+        {"UTF-16 LE with an odd last byte, which stays last",
+         Utf16(u"\xFEFF[Tavelin]\r\n0;1=1", false) + '\r', std::nullopt,
+         Utf16(u"\xFEFF[Tavelin]\r\n0;1=1\r\n0;0=200", false) + '\r'},
         {"form feed and ^Z are blanks", Bytes("[Tavelin]\n0;0=\f5\x1a\n\x1a"), Bytes("5"),
          Bytes("[Tavelin]\n0;0=200\n\x1a")},
     };

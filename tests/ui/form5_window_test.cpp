@@ -162,7 +162,9 @@ TEST_F(Form5Test, WindowFrameAndTimer)
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     EXPECT_EQ(form->centralWidget()->size(), QSize(348, 217));
     EXPECT_EQ(form->centralWidget()->y(), form->menuBar()->height());
-    EXPECT_FALSE(form->windowIcon().isNull());
+    // A QIcon made from a missing file is not null; only its pixmap shows the fault.
+    EXPECT_TRUE(QFileInfo::exists(":/tavelin.xpm"));
+    EXPECT_FALSE(form->windowIcon().pixmap(32).isNull());
     auto* timer = control<QTimer>(*form, "Timer1");
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 10);

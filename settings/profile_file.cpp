@@ -1,7 +1,6 @@
 #include "settings/profile_file.h"
 
 #include "settings/profile_text.h"
-#include "settings/program_location.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,11 +31,6 @@ QByteArray cutToLimit(QByteArray value)
 ProfileFile::ProfileFile(QString directory, QString baseName)
     : directory_(std::move(directory)), baseName_(std::move(baseName))
 {
-}
-
-ProfileFile ProfileFile::ForProgram()
-{
-    return ProfileFile(ProgramDirectory(), ProgramBaseName());
 }
 
 QString ProfileFile::Path() const
@@ -81,7 +75,12 @@ void ProfileFile::WriteSetting(const QString& section, const QString& key,
         content = existing.readAll();
     }
 
+    // The settings may live in a directory of their own that a first write creates.
+    QDir().mkpath(directory_);
     QSaveFile file(path);
+    // Where the directory is closed to us but the file is open, the file is
+    // rewritten in place: losing the atomic replace beats never saving at all.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.write(SetProfileValue(content, section, key, value));

@@ -83,26 +83,36 @@ TEST_F(ProfileFileTest, FileNamedInOtherLetterCaseIsReadAndUpdated)
     EXPECT_EQ(ReadFile(path("TaVeLiN.INI")), "[Tavelin]\n0;0=43\n");
 }
 
-TEST_F(ProfileFileTest, FailedWriteIsSilentAndKeepsTheOldFile)
+TEST_F(ProfileFileTest, FileInClosedDirectoryIsRewrittenInPlaceOrLeftAlone)
 {
-    const QString programDir = path("program");
-    ASSERT_TRUE(QDir(dir.path()).mkdir("program"));
-    const QByteArray before = "[Tavelin]\n0;0=42\n";
-    WriteFile(programDir + "/tavelin.ini", before);
-    // The file itself may be written; only its directory may not.
-    QFile::setPermissions(programDir + "/tavelin.ini", QFile::ReadOwner | QFile::WriteOwner
-                                                       | QFile::ReadOther | QFile::WriteOther);
+    // Directory permissions bind only a user without root's rights, hence the
+    // unprivileged child; the directory itself may not be written in either case.
+    const struct {
+        const char* name;
+        QFile::Permissions file;
+        QByteArray after;
+    } cases[] = {
+        {"writable file", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther,
+         "[Tavelin]\n0;0=1\n"},
+        {"read-only file", QFile::ReadOwner | QFile::ReadOther, "[Tavelin]\n0;0=42\n"},
+    };
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                           | QFile::ReadOther | QFile::ExeOther);
-    QFile::setPermissions(programDir, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
-                                          | QFile::ExeOther);
-    const bool ran = RunUnprivileged([&] {
-        ProfileFile(programDir, QStringLiteral("tavelin")).WriteSetting("Tavelin", "0;0", "1");
-    });
-    QFile::setPermissions(programDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_TRUE(ran);
-    EXPECT_EQ(ReadFile(programDir + "/tavelin.ini"), before);
-    EXPECT_EQ(QDir(programDir).entryList(QDir::Files), QStringList{"tavelin.ini"});
+    for (const auto& c : cases) {
+        const QString programDir = path(c.name);
+        ASSERT_TRUE(QDir(dir.path()).mkdir(c.name));
+        WriteFile(programDir + "/tavelin.ini", "[Tavelin]\n0;0=42\n");
+        QFile::setPermissions(programDir + "/tavelin.ini", c.file);
+        QFile::setPermissions(programDir, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                              | QFile::ExeOther);
+        const bool ran = RunUnprivileged([&] {
+            ProfileFile(programDir, QStringLiteral("tavelin")).WriteSetting("Tavelin", "0;0", "1");
+        });
+        QFile::setPermissions(programDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_TRUE(ran) << c.name;
+        EXPECT_EQ(ReadFile(programDir + "/tavelin.ini"), c.after) << c.name;
+        EXPECT_EQ(QDir(programDir).entryList(QDir::Files), QStringList{"tavelin.ini"}) << c.name;
+    }
 }
 
 }  // namespace

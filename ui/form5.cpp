@@ -70,7 +70,7 @@ void Form5::Form_Load()
     HEXprop->hide();
     HEXok->hide();
     Option1[0]->setChecked(true);
-    LoadColours(document_.pageColours, files_.Settings());
+    LoadColours(document_.pageColours, files_.SettingsToLoad());
     document_.SetScrollBarsFrom(document_.currentCategory);
     document_.UpdatePreview();
     document_.BuildBodyTag();
@@ -81,7 +81,7 @@ void Form5::Form_Unload()
     if (unloaded_)
         return;
     unloaded_ = true;
-    SaveColours(document_.pageColours, files_.Settings());
+    SaveColours(document_.pageColours, files_.SettingsToSave());
 }
 
 void Form5::closeEvent(QCloseEvent* event)

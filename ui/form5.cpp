@@ -60,6 +60,12 @@ Form5::Form5(ProgramFiles files, PlatformSeams seams)
     Form_Load();
     Uketugu->setFocus();
     CentreOnScreen();
+
+    // A session that ends takes the program with it, maybe without closing
+    // the window: save when the session manager asks, and once more when the
+    // program really ends, so that a cancelled logout loses nothing.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Form5::CommitSessionData);
+    connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &Form5::Form_Unload);
 }
 
 Form5::~Form5() = default;
@@ -81,6 +87,11 @@ void Form5::Form_Unload()
     if (unloaded_)
         return;
     unloaded_ = true;
+    SaveColours(document_.pageColours, files_.SettingsToSave());
+}
+
+void Form5::CommitSessionData()
+{
     SaveColours(document_.pageColours, files_.SettingsToSave());
 }
 

@@ -55,6 +55,10 @@ public:
 
     ColourDocument& document() { return document_; }
 
+    // Saves the colours for a session that is about to end; the window stays
+    // open, and closing it later saves again.
+    void CommitSessionData();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -145,6 +145,22 @@ TEST_F(Form5Test, ClosingTheWindowSavesTheColours)
                               "2;0=0\n2;1=0\n2;2=0\n3;0=0\n3;1=0\n3;2=0\n4;0=0\n4;1=0\n");
 }
 
+TEST_F(Form5Test, SessionEndSavesAndClosingSavesAgain)
+{
+    auto form = open();
+    setScrollBars(*form, {1, 2, 3});
+    form->Timer1_Timer();
+    form->CommitSessionData();
+    EXPECT_TRUE(settingsFile().startsWith("[Tavelin]\n0;0=1\n0;1=2\n0;2=3\n"));
+    EXPECT_TRUE(form->isVisible());
+
+    // The logout was cancelled and the user went on.
+    setScrollBars(*form, {4, 5, 6});
+    form->Timer1_Timer();
+    form->close();
+    EXPECT_TRUE(settingsFile().startsWith("[Tavelin]\n0;0=4\n0;1=5\n0;2=6\n"));
+}
+
 TEST_F(Form5Test, HelpOpensTheReadmeBesideTheProgram)
 {
     auto form = open();

@@ -29,7 +29,9 @@ void WrappingCheckBox::paintEvent(QPaintEvent*)
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = painter.boundingRect(caption, flags, text()).adjusted(-1, 0, 1, 0);
+        // Two lines of caption are taller than the box: a frame beyond its
+        // edges would be cut off and show only one side.
+        focus.rect = painter.boundingRect(caption, flags, text()).adjusted(-1, 0, 1, 0) & rect();
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }

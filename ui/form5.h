@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 class QAction;
@@ -66,6 +67,8 @@ private:
     void Form_Load();
     void Form_Unload();
     void TableStage();
+    void HideHexEntry();
+    void FocusSelectedOptionIfIn(std::initializer_list<const QWidget*> leaving);
 
     void CreateControls();
     void CreateMenus();

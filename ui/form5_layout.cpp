@@ -6,6 +6,7 @@
 #include "ui/twips.h"
 #include "ui/wrapping_check_box.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 
 namespace tavelin {
 
@@ -84,8 +86,13 @@ void Form5::CreateControls()
         Option1Group->addButton(Option1[n], n);
     }
     connect(Option1Group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked)
-            Option1_Click(id);
+        if (!checked)
+            return;
+        // Only the selected button is a Tab stop, also when it was selected
+        // without being focused; Qt on its own keeps the last focused one.
+        for (int n = 0; n < 5; ++n)
+            Option1[n]->setFocusPolicy(n == id ? Qt::StrongFocus : Qt::ClickFocus);
+        Option1_Click(id);
     });
 
     for (int n = 0; n < 3; ++n) {
@@ -104,6 +111,13 @@ void Form5::CreateControls()
     HEXprop = place(new QLineEdit(QStringLiteral("#FFFFFF"), client_), "HEXprop",
                     TwipRect(0, 1920, 975, 270));
     HEXok = place(new QPushButton(QStringLiteral("OK"), client_), "HEXok", TwipRect(1080, 1920, 495, 255));
+    connect(HEXprop, &QLineEdit::returnPressed, this, &Form5::HEXok_Click);
+    auto* cancelHex = new QAction(this);
+    cancelHex->setShortcut(Qt::Key_Escape);
+    cancelHex->setShortcutContext(Qt::WidgetShortcut);
+    HEXprop->addAction(cancelHex);
+    HEXok->addAction(cancelHex);
+    connect(cancelHex, &QAction::triggered, this, &Form5::HideHexEntry);
     Command2 = place(new QPushButton(QStringLiteral("COPY"), client_), "Command2",
                      TwipRect(1800, 1920, 2415, 375));
     Command3 = place(new QPushButton(QStringLiteral("HIDE"), client_), "Command3",
@@ -124,6 +138,7 @@ void Form5::CreateControls()
     List1->setUniformItemSizes(true);
     List1->hide();
     o = place(new QPushButton(QStringLiteral("OK"), client_), "o", TwipRect(5640, 3000, 1575, 255));
+    o->setFocusPolicy(Qt::NoFocus);  // no stop while it lies beyond the window's edge
     connect(o, &QPushButton::clicked, this, &Form5::o_Click);
 
     for (QPushButton* button : {HEXok, Command2, Command3, o})
@@ -163,6 +178,10 @@ void Form5::CreateMenus()
     helpmenu = bar->addMenu(QStringLiteral("ヘルプ"));
     helpmenu->setObjectName(QStringLiteral("helpmenu"));
     helpopne = addItem(helpmenu, "helpopne", QStringLiteral("ヘルプ"), &Form5::helpopne_Click);
+
+    // F10 opens the first menu, as on the common Linux desktops.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(option->menuAction()); });
 }
 
 void Form5::SetFocusOrder()

@@ -6,12 +6,15 @@
 #include "ui/twips.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace tavelin {
 
@@ -48,14 +51,31 @@ void Form5::hexshitei_Click()
 {
     HEXprop->show();
     HEXok->show();
+    HEXprop->setFocus(Qt::OtherFocusReason);
+    HEXprop->selectAll();
 }
 
 void Form5::HEXok_Click()
 {
-    HEXprop->hide();
-    HEXok->hide();
+    HideHexEntry();
     document_.ApplyColourText(HEXprop->text(), document_.currentCategory);
     document_.SetScrollBarsFrom(document_.currentCategory);
+}
+
+// Also what Escape does in the entry: it goes without applying anything.
+void Form5::HideHexEntry()
+{
+    FocusSelectedOptionIfIn({HEXprop, HEXok});
+    HEXprop->hide();
+    HEXok->hide();
+}
+
+// Controls about to disappear hand the focus to the option button of the
+// category being edited, instead of Qt's next stop, which may lie out of sight.
+void Form5::FocusSelectedOptionIfIn(std::initializer_list<const QWidget*> leaving)
+{
+    if (std::find(leaving.begin(), leaving.end(), focusWidget()) != leaving.end())
+        Option1Group->checkedButton()->setFocus(Qt::OtherFocusReason);
 }
 
 void Form5::iromihon_Click()
@@ -63,12 +83,15 @@ void Form5::iromihon_Click()
     const int panelWidth = List1->width() + Pixels(20);
     if (iromihon->isChecked()) {
         iromihon->setChecked(false);
+        FocusSelectedOptionIfIn({List1, o});
         List1->hide();
+        o->setFocusPolicy(Qt::NoFocus);  // out of sight again
         setFixedWidth(width() - panelWidth);
     } else {
         iromihon->setChecked(true);
         document_.LoadColourTable(true);
         List1->show();
+        o->setFocusPolicy(Qt::StrongFocus);
         setFixedWidth(width() + panelWidth);
     }
 }

@@ -1,0 +1,176 @@
+#include "tests/ui/form5_fixture.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyleHints>
+#include <QTest>
+
+#include <map>
+
+namespace tavelin {
+namespace {
+
+class Form5KeyboardTest : public Form5Test {
+protected:
+    void SetUp() override
+    {
+        WriteFile(dir.filePath("color.txt"), "#FF0000\nred\n");
+        // A steady text cursor: pictures of a focused text box taken a moment
+        // apart must not differ by the blink.
+        flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
+    }
+    void TearDown() override { QGuiApplication::styleHints()->setCursorFlashTime(flashTime); }
+
+    std::unique_ptr<Form5> openActive()
+    {
+        auto form = open();
+        QApplication::setActiveWindow(form.get());
+        return form;
+    }
+
+    // Presses Tab count times; the controls the focus stood on, first to last.
+    static std::string walk(int count)
+    {
+        QStringList visited;
+        for (int i = 0; i < count; ++i) {
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        return visited.join(u' ').toStdString();
+    }
+
+    // The smallest rectangle holding every pixel in which two pictures differ.
+    static QRect difference(const QImage& a, const QImage& b)
+    {
+        QRect changed;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y))
+                    changed |= QRect(x, y, 1, 1);
+        return changed;
+    }
+
+    static QImage picture(QWidget* control) { return control->grab().toImage(); }
+
+    int flashTime = 0;
+};
+
+TEST_F(Form5KeyboardTest, TabSkipsHiddenControlsOutOfSightOnesAndUnselectedOptionButtons)
+{
+    auto form = openActive();
+    EXPECT_EQ(walk(9), "Uketugu Text1 HS(0) Option1(0) Command2 HS(1) HS(2) Command3 Uketugu");
+
+    option(*form, 3)->click();
+    control<QAction>(*form, "hexshitei")->trigger();
+    control<QAction>(*form, "iromihon")->trigger();
+    control<QCheckBox>(*form, "Uketugu")->setFocus();
+    EXPECT_EQ(walk(13), "Uketugu Text1 HS(0) Command2 Option1(3) HS(1) HS(2) Command3 HEXprop HEXok List1 o Uketugu");
+
+    control<QAction>(*form, "iromihon")->trigger();
+    control<QCheckBox>(*form, "Uketugu")->setFocus();
+    EXPECT_EQ(walk(11), "Uketugu Text1 HS(0) Command2 Option1(3) HS(1) HS(2) Command3 HEXprop HEXok Uketugu");
+}
+
+// Every stop lies in sight and draws a frame when focused, not just a text
+// cursor, and looks the same whether the focus came by Tab, was set by the
+// program or came back with the window's activation.
+TEST_F(Form5KeyboardTest, EveryStopShowsItsFocusHoweverItCame)
+{
+    auto form = openActive();
+    control<QAction>(*form, "hexshitei")->trigger();
+    control<QAction>(*form, "iromihon")->trigger();
+    const char* stops[] = {"Uketugu", "Text1",   "HS(0)",  "Option1(0)", "Command2", "HS(1)",
+                           "HS(2)",   "Command3", "HEXprop", "HEXok",     "List1",    "o"};
+    auto* entry = control<QLineEdit>(*form, "HEXprop");
+
+    std::map<QString, QImage> byProgram;
+    form->findChild<QWidget*>("o")->setFocus();
+    for (const char* name : stops) {
+        QWidget* stop = form->findChild<QWidget*>(name);
+        const QImage unfocused = picture(stop);
+        stop->setFocus(Qt::OtherFocusReason);
+        if (stop == entry)
+            entry->selectAll();  // as the Tab key does
+        byProgram[name] = picture(stop);
+        const QRect frame = difference(unfocused, byProgram[name]);
+        EXPECT_GE(frame.width(), stop->width() / 2) << name;
+        EXPECT_GE(frame.height(), stop->height() / 2) << name;
+    }
+
+    for (const char* name : stops) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* stop = QApplication::focusWidget();
+        ASSERT_EQ(stop->objectName(), name);
+        const QRect seen = stop->visibleRegion().boundingRect();
+        EXPECT_GE(10 * seen.width() * seen.height(), 9 * stop->width() * stop->height()) << name;
+        EXPECT_EQ(picture(stop), byProgram[name]) << name;
+    }
+
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(form.get());
+    EXPECT_EQ(picture(QApplication::focusWidget()), byProgram["o"]);
+}
+
+TEST_F(Form5KeyboardTest, HexEntryTakesTheFocusEnterConfirmsEscapeCancels)
+{
+    auto form = openActive();
+    option(*form, 1)->click();
+    auto* entry = control<QLineEdit>(*form, "HEXprop");
+    const std::pair<Qt::Key, std::array<int, 3>> keys[] = {
+        {Qt::Key_Return, {0, 255, 0}}, {Qt::Key_Escape, {0, 255, 0}}, {Qt::Key_Enter, {0, 0, 255}}};
+    const char* typed[] = {"#00FF00", "#FF0000", "#0000FF"};
+    for (int i = 0; i < 3; ++i) {
+        const auto& [key, expected] = keys[i];
+        control<QAction>(*form, "hexshitei")->trigger();
+        EXPECT_EQ(QApplication::focusWidget(), entry) << i;
+        EXPECT_EQ(entry->selectedText(), entry->text()) << i;
+        QTest::keyClicks(entry, typed[i]);
+        QTest::keyClick(entry, key);
+        EXPECT_TRUE(entry->isHidden()) << i;
+        EXPECT_TRUE(control<QPushButton>(*form, "HEXok")->isHidden()) << i;
+        EXPECT_EQ(scrollBars(*form), expected) << i;
+        EXPECT_EQ(form->document().pageColours[1], (std::array<double, 3>{1.0 * expected[0], 1.0 * expected[1], 1.0 * expected[2]})) << i;
+        EXPECT_EQ(QApplication::focusWidget(), option(*form, 1)) << i;
+    }
+}
+
+TEST_F(Form5KeyboardTest, ClosingButtonsHandTheFocusToTheSelectedOptionButton)
+{
+    auto form = openActive();
+    option(*form, 4)->click();
+    control<QAction>(*form, "hexshitei")->trigger();
+    auto* ok = control<QPushButton>(*form, "HEXok");
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Space);
+    EXPECT_TRUE(ok->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), option(*form, 4));
+
+    control<QAction>(*form, "iromihon")->trigger();
+    auto* close = control<QPushButton>(*form, "o");
+    close->setFocus();
+    QTest::keyClick(close, Qt::Key_Space);
+    EXPECT_FALSE(control<QAction>(*form, "iromihon")->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), option(*form, 4));
+    EXPECT_EQ(close->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(Form5KeyboardTest, F10AndAltReachTheMenus)
+{
+    auto form = openActive();
+    QMenuBar* bar = form->menuBar();
+    auto* first = control<QMenu>(*form, "option");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    EXPECT_EQ(bar->activeAction(), first->menuAction());
+    EXPECT_TRUE(first->isVisible());
+    QTest::keyClick(first, Qt::Key_Escape);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    EXPECT_FALSE(first->isVisible());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
+    EXPECT_EQ(bar->activeAction(), first->menuAction());
+}
+
+}  // namespace
+}  // namespace tavelin

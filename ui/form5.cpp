@@ -2,6 +2,7 @@
 #include "ui/form5.h"
 
 #include "core/colour_settings.h"
+#include "core/contrast.h"
 #include "ui/japanese_font.h"
 #include "ui/twips.h"
 
@@ -48,6 +49,7 @@ Form5::Form5(ProgramFiles files, PlatformSeams seams)
     CreateControls();
     CreateMenus();
     SetFocusOrder();
+    NameControls();
     setFixedSize(Pixels(ClientWidth), menuBar()->sizeHint().height() + Pixels(ClientHeight));
 
     // Ticks arrive through the event loop only, so none runs before the window is shown.
@@ -58,6 +60,7 @@ Form5::Form5(ProgramFiles files, PlatformSeams seams)
     Timer1->start();
 
     Form_Load();
+    DescribeContrast();
     Uketugu->setFocus();
     CentreOnScreen();
 
@@ -124,12 +127,24 @@ void Form5::Timer1_Timer()
 {
     if (iromihon->isChecked()) {
         TableStage();
-        return;
+    } else {
+        for (int channel = 0; channel < ChannelCount; ++channel)
+            document_.pageColours[document_.currentCategory][channel] = HS[channel]->value();
+        document_.UpdatePreview();
+        document_.BuildBodyTag();
     }
-    for (int channel = 0; channel < ChannelCount; ++channel)
-        document_.pageColours[document_.currentCategory][channel] = HS[channel]->value();
-    document_.UpdatePreview();
-    document_.BuildBodyTag();
+    DescribeContrast();
+}
+
+void Form5::DescribeContrast()
+{
+    // Most ticks change no colour: comparing fifteen numbers is all they cost.
+    if (contrastDescribedFor_ == document_.pageColours)
+        return;
+    contrastDescribedFor_ = document_.pageColours;
+    const QString description = ContrastDescription(document_.pageColours);
+    Label1[0]->setToolTip(description);
+    Label1[0]->setAccessibleDescription(description);
 }
 
 void Form5::Option1_Click(int index)

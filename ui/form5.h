@@ -67,12 +67,14 @@ private:
     void Form_Load();
     void Form_Unload();
     void TableStage();
+    void DescribeContrast();
     void HideHexEntry();
     void FocusSelectedOptionIfIn(std::initializer_list<const QWidget*> leaving);
 
     void CreateControls();
     void CreateMenus();
     void SetFocusOrder();
+    void NameControls();
     void CentreOnScreen();
 
     // ColourView
@@ -134,6 +136,7 @@ private:
     std::optional<QColor> sampleColour_;
     QString shownTag_;
     bool tagEdited_ = true;
+    std::optional<PageColours> contrastDescribedFor_;  // the colours the preview's description is of
 };
 
 }  // namespace tavelin

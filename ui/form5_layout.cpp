@@ -60,6 +60,8 @@ void Form5::CreateControls()
     Writing = makeLabel(client_, "Writing", QStringLiteral("テキスト"), TwipRect(1320, 240, 1455, 495),
                         false);
     Writing->setFont(JapaneseFont(15.75, true));
+    // The word lies over the box; the box beneath shows the contrast tooltip.
+    Writing->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Label3 = makeLabel(client_, "Label3", QStringLiteral("背景"), TwipRect(4200, 120, 615, 255), false);
     Label2 = makeLabel(client_, "Label2", QStringLiteral("文字"), TwipRect(4200, 360, 615, 375), false);

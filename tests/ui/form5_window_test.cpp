@@ -214,10 +214,8 @@ TEST_F(Form5Test, ControlsLieAboveLabels)
 {
     auto form = open();
     QWidget* client = form->centralWidget();
-    // Label4(0) overlaps the buttons of categories 3 and 4; the preview word
-    // lies over the preview box.
-    const std::pair<const char*, const char*> onTop[] = {
-        {"Option1(3)", "Label4(0)"}, {"Option1(4)", "Label4(0)"}, {"Writing", "Label1(0)"}};
+    // Label4(0) overlaps the buttons of categories 3 and 4, which take the clicks.
+    const std::pair<const char*, const char*> onTop[] = {{"Option1(3)", "Label4(0)"}, {"Option1(4)", "Label4(0)"}};
     for (const auto& [upper, lower] : onTop) {
         QWidget* top = client->findChild<QWidget*>(upper);
         QWidget* bottom = client->findChild<QWidget*>(lower);
@@ -225,6 +223,11 @@ TEST_F(Form5Test, ControlsLieAboveLabels)
         ASSERT_FALSE(overlap.isEmpty()) << upper;
         EXPECT_EQ(client->childAt(overlap.center()), top) << upper;
     }
+    // The preview word is drawn over the box but lets the mouse through to it.
+    QWidget* word = client->findChild<QWidget*>("Writing");
+    QWidget* box = client->findChild<QWidget*>("Label1(0)");
+    EXPECT_GT(client->children().indexOf(word), client->children().indexOf(box));
+    EXPECT_EQ(client->childAt(word->geometry().center()), box);
 }
 
 TEST_F(Form5Test, PlacesFollowTheDesignTable)

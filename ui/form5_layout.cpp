@@ -132,7 +132,7 @@ void Form5::CreateControls()
                   "Text1", TwipRect(0, 2400, 5175, 615));
     Text1->setFont(JapaneseFont(12));
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);  // the tag can need more lines than fit
     Text1->setTabChangesFocus(true);
     connect(Text1, &QPlainTextEdit::textChanged, this, [this] { tagEdited_ = true; });
 

@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QTest>
 #include <QStyleOptionSlider>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace tavelin {
@@ -271,6 +273,22 @@ TEST_F(Form5Test, FocusMovesInTheDesignOrder)
         EXPECT_EQ(next->objectName(), order[i]);
         at = next;
     }
+}
+
+TEST_F(Form5Test, TheWholeTagCanBeScrolledTo)
+{
+    auto form = open();
+    auto* box = control<QPlainTextEdit>(*form, "Text1");
+    QCoreApplication::processEvents();  // the box lays out its scroll bar after being shown
+    QScrollBar* bar = box->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);  // the tag needs more lines than the box shows
+    EXPECT_TRUE(bar->isVisible());
+    bar->setValue(bar->maximum());
+    form->Timer1_Timer();  // an unchanged tag is not rewritten, so the view stays
+    EXPECT_EQ(bar->value(), bar->maximum());
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    EXPECT_LE(box->cursorRect(end).bottom(), box->viewport()->height());  // the tag's last line in sight
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ui/form5.h"
 
 #include "ui/japanese_font.h"
+#include "ui/swatch_delegate.h"
 #include "ui/twips.h"
 #include "ui/wrapping_check_box.h"
 
@@ -138,6 +139,8 @@ void Form5::CreateControls()
 
     List1 = place(new QListWidget(client_), "List1", TwipRect(5280, 0, 2175, 2940));
     List1->setUniformItemSizes(true);
+    List1->setIconSize(QSize(12, 12));
+    List1->setItemDelegate(new SwatchDelegate(List1));
     List1->hide();
     o = place(new QPushButton(QStringLiteral("OK"), client_), "o", TwipRect(5640, 3000, 1575, 255));
     o->setFocusPolicy(Qt::NoFocus);  // no stop while it lies beyond the window's edge

@@ -7,11 +7,8 @@
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 
 #include <algorithm>
@@ -28,21 +25,6 @@ std::optional<QColor> valueLineColour(QStringView row)
         return std::nullopt;
     const QColor colour = QColor::fromString(text);
     return colour.isValid() ? std::optional<QColor>(colour) : std::nullopt;
-}
-
-QIcon swatch(const QColor& colour)
-{
-    static QHash<QRgb, QIcon> cache;
-    auto found = cache.constFind(colour.rgb());
-    if (found != cache.constEnd())
-        return *found;
-    QPixmap picture(12, 12);
-    picture.fill(colour);
-    QPainter frame(&picture);
-    frame.setPen(Qt::gray);
-    frame.drawRect(0, 0, 11, 11);
-    frame.end();
-    return *cache.insert(colour.rgb(), QIcon(picture));
 }
 
 }  // namespace
@@ -125,7 +107,7 @@ void Form5::AppendTableRows(const QStringList& rows)
     for (const QString& row : rows) {
         auto* item = new QListWidgetItem(row, List1);
         if (const std::optional<QColor> colour = valueLineColour(row))
-            item->setIcon(swatch(*colour));
+            item->setData(Qt::DecorationRole, *colour);  // drawn by the list as a swatch
     }
 }
 

@@ -74,8 +74,9 @@ TEST_F(Form5PanelTest, OpeningAndClosingRestoresTheWidth)
 
     togglePanel(*form);
     EXPECT_EQ(list(*form)->count(), 8);
-    EXPECT_FALSE(list(*form)->item(0)->icon().isNull());  // value lines carry a swatch
-    EXPECT_TRUE(list(*form)->item(1)->icon().isNull());
+    // value lines carry a swatch of their colour
+    EXPECT_EQ(list(*form)->item(0)->data(Qt::DecorationRole).value<QColor>(), QColor(255, 0, 0));
+    EXPECT_FALSE(list(*form)->item(1)->data(Qt::DecorationRole).isValid());
 }
 
 TEST_F(Form5PanelTest, PickedRowColoursTheCurrentCategoryAtEveryTick)
@@ -166,6 +167,23 @@ TEST_F(Form5PanelTest, OkWorksWhileThePanelIsClosed)
     EXPECT_TRUE(control<QAction>(*form, "iromihon")->isChecked());
     EXPECT_TRUE(list(*form)->isVisible());
     EXPECT_TRUE(control<QPushButton>(*form, "o")->focusPolicy() & Qt::TabFocus);
+}
+
+TEST_F(Form5PanelTest, SwatchesAreGreyFramedSquaresOfTheirColour)
+{
+    auto form = open();
+    togglePanel(*form);
+    QListWidget* rows = list(*form);
+    const QImage picture = rows->viewport()->grab().toImage();
+    const QRect row = rows->visualItemRect(rows->item(0));  // "#FF0000"
+    int red = 0, grey = 0;
+    for (int y = row.top(); y <= row.bottom(); ++y)
+        for (int x = row.left(); x <= row.right(); ++x) {
+            red += picture.pixelColor(x, y) == QColor(Qt::red);
+            grey += picture.pixelColor(x, y) == QColor(Qt::gray);
+        }
+    EXPECT_EQ(red, 10 * 10);
+    EXPECT_EQ(grey, 4 * 11);
 }
 
 }  // namespace

@@ -9,9 +9,10 @@ namespace tavelin {
 
 namespace {
 
-// Text boxes and lists get a frame two pixels wide, so that the focus frame
-// can be as wide without covering their contents.
-constexpr int ScrollAreaFrameWidth = 2;
+// The width of the highlight frame of a focused text box or list. Multi-line
+// text boxes and lists get a frame as wide, so that it covers none of their
+// contents.
+constexpr int FocusRingWidth = 2;
 
 bool IsScrollArea(const QWidget* widget)
 {
@@ -64,7 +65,7 @@ int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
 int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
     if (metric == PM_DefaultFrameWidth && IsScrollArea(widget))
-        return ScrollAreaFrameWidth;
+        return FocusRingWidth;
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
@@ -96,8 +97,8 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         if (IsScrollArea(widget)) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             if (option->state & State_HasFocus)
-                DrawRing(painter, option->rect, ScrollAreaFrameWidth, FocusFrameColour(option->palette));
-            else
+                DrawRing(painter, option->rect, FocusRingWidth, FocusFrameColour(option->palette));
+            else  // the wider frame's inner pixel in the box's own colour
                 DrawRing(painter, option->rect.adjusted(1, 1, -1, -1), 1, option->palette.color(QPalette::Base));
             return;
         }
@@ -105,7 +106,7 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     case PE_FrameLineEdit:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         if (option->state & State_HasFocus)
-            DrawRing(painter, option->rect, 2, FocusFrameColour(option->palette));
+            DrawRing(painter, option->rect, FocusRingWidth, FocusFrameColour(option->palette));
         return;
     default:
         break;
@@ -155,6 +156,8 @@ void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOption
 {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     if (control == CC_ScrollBar && (option->state & State_HasFocus)) {
+        // Inside the trough, clear of the bottom row, which the window's next
+        // scroll bar covers.
         const QRect trough = subControlRect(control, option, SC_ScrollBarGroove, widget);
         DrawDottedFrame(painter, trough.adjusted(1, 2, -1, -3), option->palette.color(QPalette::Button));
     }

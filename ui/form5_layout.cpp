@@ -114,6 +114,8 @@ void Form5::CreateControls()
     HEXprop = place(new QLineEdit(QStringLiteral("#FFFFFF"), client_), "HEXprop",
                     TwipRect(0, 1920, 975, 270));
     HEXok = place(new QPushButton(QStringLiteral("OK"), client_), "HEXok", TwipRect(1080, 1920, 495, 255));
+    // Enter in the entry confirms it as OK does; Escape in it or on OK hides
+    // it without applying it.
     connect(HEXprop, &QLineEdit::returnPressed, this, &Form5::HEXok_Click);
     auto* cancelHex = new QAction(this);
     cancelHex->setShortcut(Qt::Key_Escape);
@@ -139,7 +141,7 @@ void Form5::CreateControls()
 
     List1 = place(new QListWidget(client_), "List1", TwipRect(5280, 0, 2175, 2940));
     List1->setUniformItemSizes(true);
-    List1->setIconSize(QSize(12, 12));
+    List1->setIconSize(QSize(12, 12));  // swatches no taller than a row's text
     List1->setItemDelegate(new SwatchDelegate(List1));
     List1->hide();
     o = place(new QPushButton(QStringLiteral("OK"), client_), "o", TwipRect(5640, 3000, 1575, 255));

@@ -62,6 +62,14 @@ TEST_F(Form5KeyboardTest, TabSkipsHiddenControlsOutOfSightOnesAndUnselectedOptio
     auto form = openActive();
     EXPECT_EQ(walk(9), "Uketugu Text1 HS(0) Option1(0) Command2 HS(1) HS(2) Command3 Uketugu");
 
+    // The arrow keys choose among the option buttons, and the chosen one is the stop.
+    option(*form, 0)->setFocus();
+    QTest::keyClick(option(*form, 0), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), option(*form, 1));
+    EXPECT_EQ(form->document().currentCategory, 1);
+    control<QCheckBox>(*form, "Uketugu")->setFocus();
+    EXPECT_EQ(walk(9), "Uketugu Text1 HS(0) Command2 Option1(1) HS(1) HS(2) Command3 Uketugu");
+
     option(*form, 3)->click();
     control<QAction>(*form, "hexshitei")->trigger();
     control<QAction>(*form, "iromihon")->trigger();

@@ -126,21 +126,28 @@ TEST_F(Form5KeyboardTest, HexEntryTakesTheFocusEnterConfirmsEscapeCancels)
     auto form = openActive();
     option(*form, 1)->click();
     auto* entry = control<QLineEdit>(*form, "HEXprop");
-    const std::pair<Qt::Key, std::array<int, 3>> keys[] = {
-        {Qt::Key_Return, {0, 255, 0}}, {Qt::Key_Escape, {0, 255, 0}}, {Qt::Key_Enter, {0, 0, 255}}};
-    const char* typed[] = {"#00FF00", "#FF0000", "#0000FF"};
-    for (int i = 0; i < 3; ++i) {
-        const auto& [key, expected] = keys[i];
+    struct Case {
+        const char* typed;
+        Qt::Key key;
+        std::array<int, 3> colour;  // category 1 afterwards
+    };
+    const Case cases[] = {
+        {"#00FF00", Qt::Key_Return, {0, 255, 0}},
+        {"#FF0000", Qt::Key_Escape, {0, 255, 0}},
+        {"#0000FF", Qt::Key_Enter, {0, 0, 255}},
+    };
+    for (const Case& c : cases) {
         control<QAction>(*form, "hexshitei")->trigger();
-        EXPECT_EQ(QApplication::focusWidget(), entry) << i;
-        EXPECT_EQ(entry->selectedText(), entry->text()) << i;
-        QTest::keyClicks(entry, typed[i]);
-        QTest::keyClick(entry, key);
-        EXPECT_TRUE(entry->isHidden()) << i;
-        EXPECT_TRUE(control<QPushButton>(*form, "HEXok")->isHidden()) << i;
-        EXPECT_EQ(scrollBars(*form), expected) << i;
-        EXPECT_EQ(form->document().pageColours[1], (std::array<double, 3>{1.0 * expected[0], 1.0 * expected[1], 1.0 * expected[2]})) << i;
-        EXPECT_EQ(QApplication::focusWidget(), option(*form, 1)) << i;
+        EXPECT_EQ(QApplication::focusWidget(), entry) << c.typed;
+        EXPECT_EQ(entry->selectedText(), entry->text()) << c.typed;
+        QTest::keyClicks(entry, c.typed);  // replaces the selected text
+        QTest::keyClick(entry, c.key);
+        EXPECT_TRUE(entry->isHidden()) << c.typed;
+        EXPECT_TRUE(control<QPushButton>(*form, "HEXok")->isHidden()) << c.typed;
+        EXPECT_EQ(scrollBars(*form), c.colour) << c.typed;
+        const auto& stored = form->document().pageColours[1];
+        EXPECT_EQ((std::array<int, 3>{int(stored[0]), int(stored[1]), int(stored[2])}), c.colour) << c.typed;
+        EXPECT_EQ(QApplication::focusWidget(), option(*form, 1)) << c.typed;
     }
 }
 

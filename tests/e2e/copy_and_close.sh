@@ -7,28 +7,9 @@ set -euo pipefail
 program_dir=$1
 send_close=$2
 
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-cp "$program_dir/tavelin" "$program_dir/color.txt" "$program_dir/readme.txt" "$work/"
+source "$(dirname "$0")/program_on_x.sh" "$program_dir"
 printf '[Tavelin]\n; saved by hand\n0;0=255\n0;1=128\n0;2=0\n1;0=10\n1;1=5\n1;2=200\n2;2=255\n3;0=255\n4;0=128\n4;2=128\n' \
   > "$work/tavelin.ini"
-
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM
 
 "$work/tavelin" &
 app_pid=$!

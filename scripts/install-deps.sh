@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that one kind of work needs, only those that are
 # missing. Runs apt-get directly as root, through sudo otherwise.
-# usage: install-deps.sh [run|test|package]   (default: test)
+# usage: install-deps.sh [run|test|package|check]   (default: test)
 #   run      build and start the program
 #   test     run, plus what the tests and benchmarks need
 #   package  run, plus what building the Debian package needs
+#   check    test, plus what the sanitizer and fuzzing runs need
 set -euo pipefail
 
 # Building the program and running it.
@@ -29,12 +30,17 @@ test_packages=(
 package_packages=(
   dpkg-dev file
 )
+# The sanitizer build and the fuzz targets: clang and its libFuzzer.
+check_packages=(
+  clang libfuzzer-14-dev
+)
 
 case ${1:-test} in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
   package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
-  *) echo "usage: $0 [run|test|package]" >&2; exit 2 ;;
+  check) packages=("${run_packages[@]}" "${test_packages[@]}" "${check_packages[@]}") ;;
+  *) echo "usage: $0 [run|test|package|check]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -52,11 +52,14 @@ while IFS=$'\t' read -r -a fields; do
   rm -f "$findings/$name-"*
 
   status=0
+  started=$(date +%s%N)
   "$program" -max_total_time="$seconds" -timeout="$timeout" \
     -dict=tests/fuzz/tavelin.dict -artifact_prefix="$findings/$name-" \
     -print_final_stats=1 "$corpus" "${seeds[@]}" </dev/null >"$log" 2>&1 || status=$?
 
-  runs="$(stat number_of_executed_units "$log") executions ($(stat average_exec_per_sec "$log")/s)"
+  executions=$(stat number_of_executed_units "$log")
+  elapsed_ms=$(( ($(date +%s%N) - started) / 1000000 + 1 ))
+  runs="$executions executions ($((executions * 1000 / elapsed_ms))/s)"
   reproducer=$(compgen -G "$findings/$name-*" | head -n1 || true)
   if [ "$status" -eq 0 ] && [ -z "$reproducer" ]; then
     passed=$((passed + 1))

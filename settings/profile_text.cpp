@@ -2,6 +2,8 @@
 
 #include "settings/profile_encoding.h"
 
+#include <QStringDecoder>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,9 +117,12 @@ std::vector<Line<Char>> splitLines(Text<Char> text)
 
 bool sameName(Text<char> stored, const QString& wanted)
 {
-    return QString::fromUtf8(stored.data(), qsizetype(stored.size()))
-               .compare(wanted, Qt::CaseInsensitive)
-           == 0;
+    // Not QString::fromUtf8, which drops a leading byte-order mark: a name
+    // that starts with one would then match the name without it and never
+    // itself, so a key written that way could not be read back.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString name = utf8(QByteArrayView(stored.data(), qsizetype(stored.size())));
+    return name.compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
 bool sameName(Text<char16_t> stored, const QString& wanted)

@@ -88,6 +88,9 @@ TEST(ProfileText, ReadsAndRewritesHandEditedFiles)
         {"UTF-16 LE with an odd last byte, which stays last",
          Utf16(u"\xFEFF[Tavelin]\r\n0;1=1", false) + '\r', std::nullopt,
          Utf16(u"\xFEFF[Tavelin]\r\n0;1=1\r\n0;0=200", false) + '\r'},
+        {"a byte-order mark inside the file belongs to the name after it",
+         Bytes("[Tavelin]\n\xEF\xBB\xBF" "0;0=5\n"), std::nullopt,
+         Bytes("[Tavelin]\n\xEF\xBB\xBF" "0;0=5\n0;0=200\n")},
         {"form feed and ^Z are blanks", Bytes("[Tavelin]\n0;0=\f5\x1a\n\x1a"), Bytes("5"),
          Bytes("[Tavelin]\n0;0=200\n\x1a")},
     };
@@ -107,6 +110,14 @@ TEST(ProfileText, NamesAndValuesPassedInAreTakenAsTheProfileFunctionsTakeThem)
     EXPECT_EQ(written, Bytes("[Tavelin]\n0;0=7\n"));
     EXPECT_EQ(FindProfileValue(written, QStringLiteral("tavelin "), QStringLiteral("0;0\0x")),
               Bytes("7"));
+}
+
+TEST(ProfileText, ANameThatStartsWithAByteOrderMarkReadsBack)
+{
+    const QString key = QStringLiteral(u"\xFEFF" u"0;0");
+    const QByteArray written = SetProfileValue({}, "Tavelin", key, "7");
+    EXPECT_EQ(FindProfileValue(written, "Tavelin", key), Bytes("7"));
+    EXPECT_EQ(FindProfileValue(written, "Tavelin", "0;0"), std::nullopt);
 }
 
 }  // namespace

@@ -21,12 +21,8 @@ if [ "${1:-}" != --as-user ]; then
   mkdir "$work/home"
   cp "$0" "$work/user_part.sh"
 
-  exec 3> "$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$work/display")"
+  source "$(dirname "$0")/x_server.sh"
+  start_x_server "$work"
 
   as_user=()
   if [ "$(id -u)" -eq 0 ]; then

@@ -46,6 +46,19 @@ QByteArray AttributeNamesOnly(qsizetype size)
     return Repeat("<body ", "bgcolor=text=link=alink=vlink=#", size);
 }
 
+// An unclosed body tag whose text value is one letter over and over. "İ"
+// (U+0130) becomes two characters in lower case, which made lower-casing the
+// whole text quadratic.
+QByteArray DottedCapitalI(qsizetype size)
+{
+    return Repeat("<body text=", "\u0130", size);
+}
+
+QByteArray LetterAndDottedCapitalI(qsizetype size)
+{
+    return Repeat("<body text=", "a\u0130", size);
+}
+
 void Import(const QByteArray& bytes)
 {
     QString buffer;
@@ -109,6 +122,10 @@ void BenchmarkImport(benchmark::State& state, QByteArray (*generate)(qsizetype))
 BENCHMARK_CAPTURE(BenchmarkImport, OrdinaryPages, OrdinaryPages)
     ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BenchmarkImport, AttributeNamesOnly, AttributeNamesOnly)
+    ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchmarkImport, DottedCapitalI, DottedCapitalI)
+    ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchmarkImport, LetterAndDottedCapitalI, LetterAndDottedCapitalI)
     ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,4 +11,7 @@ namespace tavelin {
 // permission, a read error).
 std::optional<QString> ReadUserTextFile(const QString& path);
 
+// The same for an HTML page, decoded as DecodeHtmlPage does.
+std::optional<QString> ReadHtmlPageFile(const QString& path);
+
 }  // namespace tavelin

@@ -14,5 +14,57 @@ TEST(DecodeUserText, Utf8WhenValidShiftJisOtherwise)
     EXPECT_EQ(DecodeUserText(QByteArray("a\0b", 3)), QString::fromUtf8("a\0b", 3));
 }
 
+// Bytes that begin a UTF-8 sequence at the very end are no valid UTF-8, and
+// Shift_JIS decodes them whole.
+TEST(DecodeUserText, NothingIsLeftBehindAtTheEnd)
+{
+    const struct {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"\xD9", "ﾙ"},
+        {"abc\xE3\x81", "abc縺"},
+        {"<body>\xC3", "<body>ﾃ"},
+        {"#FF0000\r\n\x90\xd4", "#FF0000\r\n赤"},
+        {"abc\x82", "abc\uFFFD"},  // a lead byte whose second byte never came
+        {"\x82\xa0\x82", "あ\uFFFD"},
+        {"\x82\x60\x82", "Ａ\uFFFD"},
+        {"\x82 a", "\u001A a"},  // an ASCII byte after a lead byte stands for itself
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeUserText(c.bytes), c.text) << c.bytes.toHex().toStdString();
+}
+
+TEST(DecodeHtmlPage, ByteOrderMarkThenDeclaredEncodingThenAsUserText)
+{
+    const struct {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"\xEF\xBB\xBF<p>\xE8\x89\xB2", "<p>色"},
+        {QByteArray("\xFF\xFE<\0p\0>\0r\x82", 10), "<p>色"},
+        {QByteArray("\xFE\xFF\0<\0p\0>\x82r\0", 11), "<p>色\uFFFD"},
+        {"\xFF\xFE<", "\uFFFD"},
+        {"<meta charset=euc-jp>\xBF\xA7", "<meta charset=euc-jp>色"},
+        {"<meta charset=shift_jis>\x90\x46\x82", "<meta charset=shift_jis>色\uFFFD"},
+        {"<meta charset=iso-2022-jp>\x1B$B?'\x1B(B<", "<meta charset=iso-2022-jp>色<"},
+        {"<meta charset=iso-8859-1>\x80\xE9", "<meta charset=iso-8859-1>€é"},
+        {"<meta charset=gb2312>\xC9\xAB", "<meta charset=gb2312>色"},
+        {"<meta charset=euc-kr>\xBB\xF6", "<meta charset=euc-kr>색"},
+        {"<meta charset=big5>\xA6\xE2", "<meta charset=big5>色"},
+        {"<meta charset=utf-16>\xE8\x89\xB2", "<meta charset=utf-16>色"},
+        {"<meta charset=utf-8>\x90\x46", "<meta charset=utf-8>\uFFFDF"},
+        // Labels browsers do not know, and encodings Qt cannot decode, are
+        // passed over.
+        {"<meta charset=windows-874\xE2\x80\xB3>\xE8\x89\xB2", "<meta charset=windows-874″>色"},
+        {"<meta charset=shift_jis2004>\x90\x46", "<meta charset=shift_jis2004>色"},
+        {"<meta charset=iso-2022-kr>\x90\x46", "<meta charset=iso-2022-kr>色"},
+        {"<meta charset=iso-8859-16>\xE8\x89\xB2", "<meta charset=iso-8859-16>色"},
+        {"\x90\x46", "色"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeHtmlPage(c.bytes), c.text) << c.bytes.toHex().toStdString();
+}
+
 }  // namespace
 }  // namespace tavelin

@@ -14,7 +14,7 @@ void Form5::filecolor_Click()
     const QString path = seams_.chooseFileToOpen(this, dialogFilter_);
     if (path.isEmpty())
         return;
-    std::optional<QString> text = ReadUserTextFile(path);
+    std::optional<QString> text = ReadHtmlPageFile(path);
     if (!text)
         return;
     importedText += ReadFields(std::move(*text));

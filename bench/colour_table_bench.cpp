@@ -58,7 +58,8 @@ BENCHMARK_DEFINE_F(FullTable, TableStageTick)(benchmark::State& state)
     doc.currentCategory = 2;
     const qsizetype selected = doc.colourTable().size() - 1;
     for (auto _ : state) {
-        doc.ApplyColourText(doc.colourTable().ValueLineOf(selected), doc.currentCategory);
+        doc.ApplyColourText(doc.colourTable().ValueLineOf(selected), doc.currentCategory,
+                            ColourTextSource::ColourTable);
         doc.UpdatePreview();
         doc.BuildBodyTag();
     }
@@ -66,12 +67,12 @@ BENCHMARK_DEFINE_F(FullTable, TableStageTick)(benchmark::State& state)
 }
 BENCHMARK_REGISTER_F(FullTable, TableStageTick);
 
-// A colour name through the parser, as the hex entry and the import pass it.
+// A colour name through the parser, as the hex entry passes it.
 BENCHMARK_DEFINE_F(FullTable, ApplyQuotedColourName)(benchmark::State& state)
 {
     const QString text = QStringLiteral("'rebeccapurple'");
     for (auto _ : state)
-        doc.ApplyColourText(text, 1);
+        doc.ApplyColourText(text, 1, ColourTextSource::HexEntry);
     benchmark::DoNotOptimize(doc.pageColours);
 }
 BENCHMARK_REGISTER_F(FullTable, ApplyQuotedColourName);

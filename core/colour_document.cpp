@@ -67,13 +67,24 @@ void ColourDocument::LoadColourTable(bool trimLines)
         view_.AppendTableRows(lines.first(appended));
 }
 
-void ColourDocument::ApplyColourText(const QString& text, int category)
+void ColourDocument::ApplyColourText(QStringView text, int category, ColourTextSource source)
 {
-    if (TrimSpaces(text).isEmpty())
+    std::optional<Channels> channels;
+    switch (source) {
+    case ColourTextSource::HexEntry:
+        channels = ReadColourText(WithAsciiForms(text), colourTable_);
+        break;
+    case ColourTextSource::ColourTable:
+        channels = ReadColourText(text, colourTable_);
+        break;
+    case ColourTextSource::Page:
+        channels = ReadPageColour(text, colourTable_);
+        break;
+    }
+    if (!channels)
         return;
-    const std::array<int, ChannelCount> channels = ReadColourText(text, colourTable_);
     for (int channel = 0; channel < ChannelCount; ++channel)
-        pageColours[category][channel] = channels[channel];
+        pageColours[category][channel] = (*channels)[channel];
 }
 
 void ColourDocument::ImportBodyColours(QString& text)
@@ -81,7 +92,7 @@ void ColourDocument::ImportBodyColours(QString& text)
     const BodyColourValues found = ScanBodyColours(text);
     for (int category = 0; category < CategoryCount; ++category) {
         if (!found[category].isEmpty())
-            ApplyColourText(found[category], category);
+            ApplyColourText(found[category], category, ColourTextSource::ColourTable);
     }
     UpdatePreview();
     BuildBodyTag();

@@ -6,6 +6,14 @@
 
 namespace tavelin {
 
+// Where a colour text comes from, which decides how it is read: typed ones
+// mean what the user typed, a page's mean what a browser shows.
+enum class ColourTextSource {
+    HexEntry,     // typed, perhaps with a Japanese input method
+    ColourTable,  // a value line picked from the colour table
+    Page,         // an attribute of a page's body tag
+};
+
 // The page colours being edited and the procedures that carry them to the
 // window. The window owns one document for its whole life.
 class ColourDocument {
@@ -37,10 +45,12 @@ public:
     // table stops growing when it is full.
     void LoadColourTable(bool trimLines);
 
-    // Sets the three channels of category from a colour text and does
-    // nothing else: scroll bars, preview and tag are left to the caller.
-    // An empty or all-blank text leaves the category as it is.
-    void ApplyColourText(const QString& text, int category);
+    // Sets the three channels of category from a colour text read as its
+    // source says, and does nothing else: scroll bars, preview and tag are
+    // left to the caller. A text that gives no colour (an empty or all-blank
+    // typed text, an empty or "transparent" value from a page) leaves the
+    // category as it is.
+    void ApplyColourText(QStringView text, int category, ColourTextSource source);
 
     // Takes the colours from the body tags in text, the import buffer, which
     // is lower-cased in place; each colour found replaces its category's.

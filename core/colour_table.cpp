@@ -1,5 +1,6 @@
 #include "core/colour_table.h"
 
+#include "core/ascii_case.h"
 #include "core/text_trim.h"
 
 #include <algorithm>
@@ -10,19 +11,26 @@ qsizetype ColourTable::Append(const QStringList& lines)
 {
     const qsizetype count = std::min(lines.size(), MaxEntries - entries_.size());
     for (qsizetype i = 0; i < count; ++i) {
-        lastIndexOf_.insert(TrimSpaces(lines[i]).toString(), entries_.size());
+        const QStringView trimmed = TrimSpaces(lines[i]);
+        lastIndexOf_.insert(trimmed.toString(), entries_.size());
+        lastIndexIgnoringCaseOf_.insert(AsciiLowerCase(trimmed), entries_.size());
+        longestEntry_ = std::max(longestEntry_, trimmed.size());
         entries_.append(lines[i]);
     }
     return count;
 }
 
-QString ColourTable::LookUpColourName(const QString& name) const
+std::optional<QString> ColourTable::LookUpColourName(QStringView name) const
 {
+    if (name.size() > longestEntry_)
+        return std::nullopt;
     // A name found only as the first entry has no value line before it, so
-    // it stands for itself like a name that is not found.
-    const qsizetype index = lastIndexOf_.value(name, 0);
+    // it counts as not found.
+    qsizetype index = lastIndexOf_.value(name.toString(), 0);
     if (index == 0)
-        return name;
+        index = lastIndexIgnoringCaseOf_.value(AsciiLowerCase(name), 0);
+    if (index == 0)
+        return std::nullopt;
     return TrimSpaces(entries_[index - 1]).toString();
 }
 

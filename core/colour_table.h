@@ -3,6 +3,9 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <optional>
 
 namespace tavelin {
 
@@ -20,9 +23,10 @@ public:
     qsizetype Append(const QStringList& lines);
 
     // The value line, without its blanks, before the last entry that equals
-    // name once its own blanks are removed; name itself when there is none.
-    // Letter case counts.
-    QString LookUpColourName(const QString& name) const;
+    // name once its own blanks are removed; failing that, before the last
+    // such entry that differs from name only in the letter case of A-Z.
+    // Nothing when neither exists.
+    std::optional<QString> LookUpColourName(QStringView name) const;
 
     // The value line of the pair that index falls in, counting pairs from
     // the start of the whole table: entry index when even, the entry before
@@ -35,9 +39,14 @@ public:
 
 private:
     QStringList entries_;
-    // Each blank-trimmed entry text and the index of its last occurrence, so
-    // that the lookup, run on every tick of the poll, does not scan the table.
+    // Each blank-trimmed entry text, as it is and with A-Z in lower case,
+    // and the index of its last occurrence, so that the lookup, run on every
+    // tick of the poll, does not scan the table.
     QHash<QString, qsizetype> lastIndexOf_;
+    QHash<QString, qsizetype> lastIndexIgnoringCaseOf_;
+    // No name longer than the longest trimmed entry can be found, so a long
+    // value from a page is not copied to be looked up.
+    qsizetype longestEntry_ = 0;
 };
 
 }  // namespace tavelin

@@ -17,4 +17,20 @@ inline QStringView TrimSpaces(QStringView text)
     return text.sliced(from, to - from);
 }
 
+// HTML's white space: tab, line feed, form feed, carriage return and blank.
+constexpr bool IsAsciiWhitespace(char16_t c)
+{
+    return c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r' || c == u' ';
+}
+
+// text without the HTML white space at either end.
+inline QStringView TrimAsciiWhitespace(QStringView text)
+{
+    while (!text.isEmpty() && IsAsciiWhitespace(text.front().unicode()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && IsAsciiWhitespace(text.back().unicode()))
+        text.chop(1);
+    return text;
+}
+
 }  // namespace tavelin

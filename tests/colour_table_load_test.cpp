@@ -39,7 +39,7 @@ TEST_F(LoadColourTableTest, CrLfAndLfFilesGiveTheSameEntries)
         WriteFile(path, bytes);
         fresh.LoadColourTable(false);
         EXPECT_EQ(freshView.tableRows, expected) << bytes.toStdString();
-        EXPECT_EQ(fresh.colourTable().LookUpColourName("green"), "#00FF00");
+        EXPECT_EQ(fresh.colourTable().LookUpColourName(u"green"), "#00FF00");
     }
 }
 
@@ -61,8 +61,8 @@ TEST_F(LoadColourTableTest, TrimmedLoadDropsTheBlanksAndUntrimmedKeepsThem)
     EXPECT_EQ(entries(), expected);
     EXPECT_EQ(view.tableRows, expected);
     EXPECT_EQ(doc.colourTable().ValueLineOf(5), "  #FF8000 ");
-    EXPECT_EQ(doc.colourTable().LookUpColourName("orange"), "#FF8000");
-    EXPECT_EQ(doc.colourTable().LookUpColourName("navy"), "navy");
+    EXPECT_EQ(doc.colourTable().LookUpColourName(u"orange"), "#FF8000");
+    EXPECT_EQ(doc.colourTable().LookUpColourName(u"navy"), std::nullopt);
 }
 
 TEST_F(LoadColourTableTest, EveryLoadAppendsAWholeCopyAndLookUpsStayTheSame)
@@ -71,9 +71,9 @@ TEST_F(LoadColourTableTest, EveryLoadAppendsAWholeCopyAndLookUpsStayTheSame)
     WriteFile(path, file.join("\r\n").toUtf8());
     for (int load = 1; load <= 3; ++load) {
         doc.LoadColourTable(true);
-        EXPECT_EQ(doc.colourTable().LookUpColourName("red"), "#FF0000") << load;
-        EXPECT_EQ(doc.colourTable().LookUpColourName("blue"), "#0000FF") << load;
-        EXPECT_EQ(doc.colourTable().LookUpColourName("Blue"), "Blue") << load;
+        EXPECT_EQ(doc.colourTable().LookUpColourName(u"red"), "#FF0000") << load;
+        EXPECT_EQ(doc.colourTable().LookUpColourName(u"blue"), "#0000FF") << load;
+        EXPECT_EQ(doc.colourTable().LookUpColourName(u"Blue"), "#0000FF") << load;
     }
     EXPECT_EQ(entries(), file + file + file);
     EXPECT_EQ(view.tableRows, entries());
@@ -86,7 +86,7 @@ TEST_F(LoadColourTableTest, EachLoadReadsTheFileAsItIsThen)
     WriteFile(path, "#FF00FF\nrose\n");
     doc.LoadColourTable(true);
     EXPECT_EQ(entries(), (QStringList{"#FF0000", "rose", "#FF00FF", "rose"}));
-    EXPECT_EQ(doc.colourTable().LookUpColourName("rose"), "#FF00FF");
+    EXPECT_EQ(doc.colourTable().LookUpColourName(u"rose"), "#FF00FF");
 }
 
 TEST_F(LoadColourTableTest, OddLineCountShiftsThePairsOfTheNextCopy)
@@ -97,14 +97,14 @@ TEST_F(LoadColourTableTest, OddLineCountShiftsThePairsOfTheNextCopy)
     const char* const valueLines[] = {"#FF0000", "#FF0000", "#00FF00", "#00FF00", "red", "red"};
     for (qsizetype index = 0; index < 6; ++index)
         EXPECT_EQ(doc.colourTable().ValueLineOf(index), valueLines[index]) << index;
-    EXPECT_EQ(doc.colourTable().LookUpColourName("red"), "#FF0000");
+    EXPECT_EQ(doc.colourTable().LookUpColourName(u"red"), "#FF0000");
 }
 
 TEST_F(LoadColourTableTest, ShiftJisFileIsDecoded)
 {
     WriteFile(path, "#FF0000\r\n\x90\xd4\r\n");
     doc.LoadColourTable(true);
-    EXPECT_EQ(doc.colourTable().LookUpColourName("赤"), "#FF0000");
+    EXPECT_EQ(doc.colourTable().LookUpColourName(u"赤"), "#FF0000");
 }
 
 TEST_F(LoadColourTableTest, StopsAppendingAtTheCap)
@@ -118,7 +118,7 @@ TEST_F(LoadColourTableTest, StopsAppendingAtTheCap)
     ASSERT_EQ(doc.colourTable().size(), ColourTable::MaxEntries);
     EXPECT_EQ(view.tableRows, entries());
     EXPECT_EQ(doc.colourTable().at(32766), "#00017f");
-    EXPECT_EQ(doc.colourTable().LookUpColourName("c499"), "#0001f3");
+    EXPECT_EQ(doc.colourTable().LookUpColourName(u"c499"), "#0001f3");
 }
 
 TEST_F(LoadColourTableTest, MissingOrUnreadableFileAppendsNothing)

@@ -47,8 +47,8 @@ TEST_F(ShippedColourTableTest, WellKnownNamesGiveTheirValues)
         {"gray", "#808080"},  {"cyan", "#00FFFF"},   {"yellowgreen", "#9ACD32"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(doc.colourTable().LookUpColourName(c.name), c.value) << c.name;
-    doc.ApplyColourText("'teal'", 2);
+        EXPECT_EQ(doc.colourTable().LookUpColourName(QString::fromUtf8(c.name)), c.value) << c.name;
+    doc.ApplyColourText(u"'teal'", 2, ColourTextSource::ColourTable);
     EXPECT_EQ(doc.pageColours[2], (std::array<double, ChannelCount>{0, 128, 128}));
 }
 

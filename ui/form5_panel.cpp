@@ -40,7 +40,7 @@ void Form5::hexshitei_Click()
 void Form5::HEXok_Click()
 {
     HideHexEntry();
-    document_.ApplyColourText(HEXprop->text(), document_.currentCategory);
+    document_.ApplyColourText(HEXprop->text(), document_.currentCategory, ColourTextSource::HexEntry);
     document_.SetScrollBarsFrom(document_.currentCategory);
 }
 
@@ -95,7 +95,8 @@ void Form5::TableStage()
     if (!selected || !selected->isSelected())
         return;
     const int category = document_.currentCategory;
-    document_.ApplyColourText(document_.colourTable().ValueLineOf(List1->currentRow()), category);
+    document_.ApplyColourText(document_.colourTable().ValueLineOf(List1->currentRow()), category,
+                              ColourTextSource::ColourTable);
     if (scrollok->isChecked())
         document_.SetScrollBarsFrom(category);
     document_.UpdatePreview();

@@ -43,16 +43,28 @@ TEST_F(Form5PanelTest, HexEntryWithThePanelClosed)
     EXPECT_EQ(colour(*form, 0), (std::array<double, 3>{255, 128, 0}));
 }
 
-TEST_F(Form5PanelTest, NamesResolveOnceTheTableIsLoaded)
+TEST_F(Form5PanelTest, TableNamesResolveOnceTheTableIsLoadedCssNamesAtOnce)
+{
+    WriteFile(dir.filePath("color.txt"), "#FF0000\r\nred\r\n#008000\r\n  green  \r\n#FF8000\r\nmikan\r\n");
+    auto form = open();
+    confirmHex(*form, "Green");
+    EXPECT_EQ(colour(*form, 0), (std::array<double, 3>{0, 128, 0}));
+    confirmHex(*form, "mikan");  // no table yet: read as hex from its second character
+    EXPECT_EQ(colour(*form, 0), (std::array<double, 3>{0, 10, 0}));
+    togglePanel(*form);
+    togglePanel(*form);
+    confirmHex(*form, "MIKAN");
+    EXPECT_EQ(colour(*form, 0), (std::array<double, 3>{255, 128, 0}));
+    EXPECT_EQ(scrollBars(*form), (std::array<int, 3>{255, 128, 0}));
+}
+
+TEST_F(Form5PanelTest, HexEntryReadsFullWidthCharactersAsAscii)
 {
     auto form = open();
-    confirmHex(*form, "green");  // no table yet: read as hex from its second character
-    EXPECT_EQ(colour(*form, 0), (std::array<double, 3>{0, 14, 0}));
-    togglePanel(*form);
-    togglePanel(*form);
-    confirmHex(*form, "green");
-    EXPECT_EQ(colour(*form, 0), (std::array<double, 3>{0, 128, 0}));
-    EXPECT_EQ(scrollBars(*form), (std::array<int, 3>{0, 128, 0}));
+    confirmHex(*form, QStringLiteral("\u3000＂＃ａｂｃ＂"));
+    EXPECT_EQ(colour(*form, 0), (std::array<double, 3>{170, 187, 204}));
+    confirmHex(*form, QStringLiteral("＃ＦＦ８０００"));
+    EXPECT_EQ(scrollBars(*form), (std::array<int, 3>{255, 128, 0}));
 }
 
 TEST_F(Form5PanelTest, OpeningAndClosingRestoresTheWidth)

@@ -1,6 +1,5 @@
-#include "core/body_colour_scan.h"
+#include "core/body_tag_reader.h"
 #include "core/text_decoding.h"
-#include "core/text_fields.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -61,9 +60,8 @@ QByteArray LetterAndDottedCapitalI(qsizetype size)
 
 void Import(const QByteArray& bytes)
 {
-    QString buffer;
-    buffer += ReadFields(DecodeUserText(bytes));
-    benchmark::DoNotOptimize(ScanBodyColours(buffer));
+    QString page = DecodeHtmlPage(bytes);
+    benchmark::DoNotOptimize(ReadBodyColours(page));
 }
 
 qsizetype StatusKilobytes(const QByteArray& field)

@@ -1,7 +1,7 @@
 #include "core/colour_document.h"
 
-#include "core/body_colour_scan.h"
 #include "core/body_tag.h"
+#include "core/body_tag_reader.h"
 #include "core/colour_text.h"
 #include "core/rounding.h"
 #include "core/text_lines.h"
@@ -89,10 +89,10 @@ void ColourDocument::ApplyColourText(QStringView text, int category, ColourTextS
 
 void ColourDocument::ImportBodyColours(QString& text)
 {
-    const BodyColourValues found = ScanBodyColours(text);
+    const BodyColourValues found = ReadBodyColours(text);
     for (int category = 0; category < CategoryCount; ++category) {
-        if (!found[category].isEmpty())
-            ApplyColourText(found[category], category, ColourTextSource::ColourTable);
+        if (found[category])
+            ApplyColourText(*found[category], category, ColourTextSource::Page);
     }
     UpdatePreview();
     BuildBodyTag();

@@ -52,9 +52,11 @@ public:
     // category as it is.
     void ApplyColourText(QStringView text, int category, ColourTextSource source);
 
-    // Takes the colours from the body tags in text, the import buffer, which
-    // is lower-cased in place; each colour found replaces its category's.
-    // Preview and tag are redrawn whether anything was found or not.
+    // Takes the colours from the body of an HTML page, its decoded text,
+    // which is rewritten in place where attribute values hold character
+    // references. Each colour the page sets replaces its category's; the
+    // others keep theirs. Preview and tag are redrawn whether anything was
+    // found or not.
     void ImportBodyColours(QString& text);
 
     const ColourTable& colourTable() const { return colourTable_; }

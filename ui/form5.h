@@ -126,7 +126,6 @@ private:
     QMenu* helpmenu = nullptr;
     QAction* helpopne = nullptr;
 
-    QString importedText;
     bool tagHidden = false;
     bool unloaded_ = false;
 

@@ -1,7 +1,6 @@
 // Taking the page colours over from the body tags of an HTML file.
 #include "ui/form5.h"
 
-#include "core/text_fields.h"
 #include "core/user_text_file.h"
 
 namespace tavelin {
@@ -14,11 +13,12 @@ void Form5::filecolor_Click()
     const QString path = seams_.chooseFileToOpen(this, dialogFilter_);
     if (path.isEmpty())
         return;
-    std::optional<QString> text = ReadHtmlPageFile(path);
-    if (!text)
+    // Only this file counts: a colour it does not set keeps the value it
+    // has now, also one changed by hand since an earlier import.
+    std::optional<QString> page = ReadHtmlPageFile(path);
+    if (!page)
         return;
-    importedText += ReadFields(std::move(*text));
-    document_.ImportBodyColours(importedText);
+    document_.ImportBodyColours(*page);
     document_.SetScrollBarsFrom(document_.currentCategory);
 }
 

@@ -35,11 +35,25 @@ TEST_F(Form5ImportTest, ImportedColoursStayThroughTheNextTick)
                   "<P>Hello</P>\n</BODY></HTML>\n");
     EXPECT_EQ(scrollBars(*form), (std::array<int, 3>{255, 255, 204}));
     EXPECT_EQ(boxColour(*form), QColor(255, 255, 204));
-    EXPECT_EQ(tag(*form), "<body bgcolor='#FFFFCC' text='#000080' link='#800080' alink='#000000' "
+    EXPECT_EQ(tag(*form), "<body bgcolor='#FFFFCC' text='#000080' link='#0000FF' alink='#000000' "
                           "vlink='#800080'  >");
     form->Timer1_Timer();
     EXPECT_EQ(form->document().pageColours[0], (std::array<double, 3>{255, 255, 204}));
     EXPECT_TRUE(tag(*form).startsWith("<body bgcolor='#FFFFCC'"));
+}
+
+TEST_F(Form5ImportTest, HandChangeSurvivesALaterImportOfAnotherFile)
+{
+    auto form = open();
+    import(*form, "<body bgcolor='#FFFFCC' text='#000080'>");
+    setScrollBars(*form, {1, 2, 3});  // the background changed by hand
+    form->Timer1_Timer();
+    import(*form, "<BODY TEXT=\"#FF0000\">");
+    EXPECT_EQ(form->document().pageColours[0], (std::array<double, 3>{1, 2, 3}));
+    EXPECT_EQ(form->document().pageColours[1], (std::array<double, 3>{255, 0, 0}));
+    EXPECT_EQ(scrollBars(*form), (std::array<int, 3>{1, 2, 3}));
+    form->Timer1_Timer();
+    EXPECT_TRUE(tag(*form).startsWith("<body bgcolor='#010203' text='#FF0000'"));
 }
 
 TEST_F(Form5ImportTest, ColourNamesResolveThroughTheShippedTable)

@@ -18,17 +18,17 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     int status = 0;
     for (const QString& path : app.arguments().mid(1)) {
-        std::optional<QString> page = ReadHtmlPageFile(path);
+        const std::optional<QByteArray> page = ReadUserFile(path);
         if (!page) {
             std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
             status = 1;
             continue;
         }
-        const BodyColourValues values = ReadBodyColours(*page);
+        const BodyColourValues values = ReadBodyColoursOfHtmlFile(*page);
         QJsonObject attributes;
         for (int category = 0; category < CategoryCount; ++category) {
             if (values[category])
-                attributes.insert(attributeNames[category], values[category]->toString());
+                attributes.insert(attributeNames[category], *values[category]);
         }
         std::printf("%s\n", QJsonDocument(attributes).toJson(QJsonDocument::Compact).constData());
     }

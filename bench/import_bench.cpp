@@ -1,5 +1,4 @@
 #include "core/body_tag_reader.h"
-#include "core/text_decoding.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -38,8 +37,9 @@ QByteArray OrdinaryPages(qsizetype size)
     return Repeat({}, page, size);
 }
 
-// One body tag followed by attribute names with neither ">" nor a blank:
-// every name matches and every value runs to the end of the text.
+// One body tag, never closed, followed by attribute names with neither ">"
+// nor a blank: the first value runs to the end of the text, through names
+// that a scan for them letter by letter would find at every step.
 QByteArray AttributeNamesOnly(qsizetype size)
 {
     return Repeat("<body ", "bgcolor=text=link=alink=vlink=#", size);
@@ -58,10 +58,17 @@ QByteArray LetterAndDottedCapitalI(qsizetype size)
     return Repeat("<body text=", "a\u0130", size);
 }
 
+// A body tag whose one value fills the page: too long to be kept while the
+// page is read a piece at a time, so the page is read again whole.
+QByteArray ValueFillingABody(qsizetype size)
+{
+    QByteArray html = Repeat("<body text=", "#", size - 1);
+    return html + ">";
+}
+
 void Import(const QByteArray& bytes)
 {
-    QString page = DecodeHtmlPage(bytes);
-    benchmark::DoNotOptimize(ReadBodyColours(page));
+    benchmark::DoNotOptimize(ReadBodyColoursOfHtmlFile(bytes));
 }
 
 qsizetype StatusKilobytes(const QByteArray& field)
@@ -120,6 +127,8 @@ void BenchmarkImport(benchmark::State& state, QByteArray (*generate)(qsizetype))
 BENCHMARK_CAPTURE(BenchmarkImport, OrdinaryPages, OrdinaryPages)
     ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BenchmarkImport, AttributeNamesOnly, AttributeNamesOnly)
+    ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchmarkImport, ValueFillingABody, ValueFillingABody)
     ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BenchmarkImport, DottedCapitalI, DottedCapitalI)
     ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include "core/ascii_case.h"
 #include "core/attribute_value.h"
+#include "core/text_decoding.h"
 #include "core/text_trim.h"
 
 #include <algorithm>
@@ -9,49 +10,98 @@
 
 namespace tavelin {
 
+// The states of HTML's tokenizer, less the ones whose differences cannot
+// change which tags there are and what their values hold: character
+// references are decoded once a value is whole, the less-than signs inside
+// a comment cannot end it, and doctypes and CDATA end at the next ">" like
+// the bogus comments they are read as. RCDATA and RAWTEXT are one state.
+enum class BodyTagReader::State {
+    Data,
+    TagOpen,
+    EndTagOpen,
+    TagName,
+    BeforeAttributeName,
+    AttributeName,
+    AfterAttributeName,
+    BeforeAttributeValue,
+    AttributeValueQuoted,
+    AttributeValueUnquoted,
+    AfterAttributeValueQuoted,
+    SelfClosingStartTag,
+    MarkupDeclarationOpen,
+    MarkupDeclarationOpenDash,
+    BogusComment,
+    CommentStart,
+    CommentStartDash,
+    Comment,
+    CommentEndDash,
+    CommentEnd,
+    CommentEndBang,
+    RawText,
+    RawTextLessThanSign,
+    RawTextEndTagOpen,
+    RawTextEndTagName,
+    ScriptData,
+    ScriptDataLessThanSign,
+    ScriptDataEndTagOpen,
+    ScriptDataEndTagName,
+    ScriptDataEscapeStart,
+    ScriptDataEscapeStartDash,
+    ScriptDataEscaped,
+    ScriptDataEscapedDash,
+    ScriptDataEscapedDashDash,
+    ScriptDataEscapedLessThanSign,
+    ScriptDataEscapedEndTagOpen,
+    ScriptDataEscapedEndTagName,
+    ScriptDataDoubleEscapeStart,
+    ScriptDataDoubleEscaped,
+    ScriptDataDoubleEscapedDash,
+    ScriptDataDoubleEscapedDashDash,
+    ScriptDataDoubleEscapedLessThanSign,
+    ScriptDataDoubleEscapeEnd,
+    PlainText,
+};
+
 namespace {
 
-// How the tokenizer reads the text after the start tags of the elements
-// whose text is not markup.
-enum class TextAfterTag {
-    RawText,     // style, xmp, iframe, noembed, noframes; title and textarea alike
-    ScriptData,  // script
-    PlainText,   // plaintext: the rest of the page
-};
+using State = BodyTagReader::State;
 
-struct TagKind {
+// The elements whose text is not markup, and the state their text is read in.
+struct ElementWithText {
     QStringView name;
-    TextAfterTag text;
+    State state;
 };
 
-constexpr std::array<TagKind, 9> tagsWithOwnText = {{
-    {u"style", TextAfterTag::RawText},
-    {u"xmp", TextAfterTag::RawText},
-    {u"iframe", TextAfterTag::RawText},
-    {u"noembed", TextAfterTag::RawText},
-    {u"noframes", TextAfterTag::RawText},
-    {u"title", TextAfterTag::RawText},
-    {u"textarea", TextAfterTag::RawText},
-    {u"script", TextAfterTag::ScriptData},
-    {u"plaintext", TextAfterTag::PlainText},
+constexpr std::array<ElementWithText, 9> elementsWithText = {{
+    {u"style", State::RawText},
+    {u"xmp", State::RawText},
+    {u"iframe", State::RawText},
+    {u"noembed", State::RawText},
+    {u"noframes", State::RawText},
+    {u"title", State::RawText},     // RCDATA, whose references do not matter here
+    {u"textarea", State::RawText},  // RCDATA too
+    {u"script", State::ScriptData},
+    {u"plaintext", State::PlainText},
 }};
 
-// A piece of the page: a raw attribute value, from its first character to
-// the one after its last.
-struct Span {
-    qsizetype begin = 0;
-    qsizetype end = 0;
-};
+constexpr QStringView script = u"script";
 
-using TagColourValues = std::array<std::optional<Span>, CategoryCount>;
+// How long a value may be before a body that takes it makes the page be
+// read again.
+constexpr qsizetype pieceValueLimit = 65536;
 
-bool IsTagSpace(char16_t c)
+bool IsSpace(char16_t c)
 {
     // A CR is a line end, which the tokenizer sees as LF.
     return IsAsciiWhitespace(c);
 }
 
-// The ASCII characters that end a piece of a tag: white space and extra.
+bool EndsEndTagName(char16_t c)
+{
+    return IsSpace(c) || c == u'/' || c == u'>';
+}
+
+// A set of ASCII characters that end something: white space and extra.
 using Delimiters = std::array<bool, 128>;
 
 constexpr Delimiters WhitespaceAnd(std::u16string_view extra)
@@ -66,335 +116,543 @@ constexpr Delimiters endOfTagName = WhitespaceAnd(u"/>");
 constexpr Delimiters endOfAttributeName = WhitespaceAnd(u"/>=");
 constexpr Delimiters endOfUnquotedValue = WhitespaceAnd(u">");
 
-class BodyTagReader {
-public:
-    explicit BodyTagReader(QString& page)
-        : chars_(page.data()), text_(chars_, page.size())
-    {
-    }
+// The position of the first character of piece from from on that is one of
+// delimiters, or the end of piece. Names and values can be as long as the
+// page, so this is a plain loop over the characters.
+qsizetype FindDelimiter(QStringView piece, qsizetype from, const Delimiters& delimiters)
+{
+    return std::find_if(piece.begin() + from, piece.end(),
+                        [&](QChar c) { return c.unicode() < delimiters.size() && delimiters[c.unicode()]; })
+           - piece.begin();
+}
 
-    BodyColourValues Read()
-    {
-        while (ReadUpToNextTag()) {
-        }
-        return values_;
-    }
-
-private:
-    qsizetype size() const { return text_.size(); }
-    char16_t At(qsizetype index) const { return index < size() ? text_[index].unicode() : 0; }
-    bool AtEnd() const { return pos_ >= size(); }
-
-    // The first position from from on whose character is one of delimiters,
-    // or the end of the page. Names and values can be as long as the page,
-    // so this runs as a plain loop over the characters.
-    qsizetype FindDelimiter(qsizetype from, const Delimiters& delimiters) const
-    {
-        const QChar* const begin = text_.data();
-        const QChar* const found = std::find_if(begin + from, begin + size(), [&](QChar c) {
-            return c.unicode() < delimiters.size() && delimiters[c.unicode()];
-        });
-        return found - begin;
-    }
-
-    void SkipTagSpace()
-    {
-        while (!AtEnd() && IsTagSpace(At(pos_)))
-            ++pos_;
-    }
-
-    // Moves past the next piece of markup that starts with "<". Returns false
-    // when nothing more of the page can hold a body tag.
-    bool ReadUpToNextTag()
-    {
-        const qsizetype open = text_.indexOf(u'<', pos_);
-        if (open < 0)
-            return false;
-        pos_ = open + 1;
-        const char16_t c = At(pos_);
-        if (c == u'!')
-            return SkipMarkupDeclaration();
-        if (c == u'/')
-            return ReadEndTag();
-        if (c == u'?')
-            return SkipBogusComment();
-        if (IsAsciiAlpha(c))
-            return ReadStartTag();
-        return !AtEnd();  // a "<" of the text
-    }
-
-    // After "<!": a comment, or a doctype, CDATA section or bogus comment,
-    // all three of which end at the next ">".
-    bool SkipMarkupDeclaration()
-    {
-        ++pos_;
-        if (At(pos_) == u'-' && At(pos_ + 1) == u'-')
-            return SkipComment(pos_ + 2);
-        return SkipBogusComment();
-    }
-
-    bool SkipBogusComment()
-    {
-        const qsizetype close = text_.indexOf(u'>', pos_);
-        if (close < 0)
-            return false;
-        pos_ = close + 1;
-        return true;
-    }
-
-    // A comment whose text starts at start, right after "<!--". It ends at
-    // the first ">" that follows "--" or "--!" within its text; "<!-->" and
-    // "<!--->" are empty comments.
-    bool SkipComment(qsizetype start)
-    {
-        if (At(start) == u'>') {
-            pos_ = start + 1;
-            return true;
-        }
-        if (At(start) == u'-' && At(start + 1) == u'>') {
-            pos_ = start + 2;
-            return true;
-        }
-        for (qsizetype close = text_.indexOf(u'>', start); close >= 0; close = text_.indexOf(u'>', close + 1)) {
-            const bool afterDashes = close - 2 >= start && At(close - 1) == u'-' && At(close - 2) == u'-';
-            const bool afterDashesAndBang = close - 3 >= start && At(close - 1) == u'!' && At(close - 2) == u'-'
-                                            && At(close - 3) == u'-';
-            if (afterDashes || afterDashesAndBang) {
-                pos_ = close + 1;
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // After "</".
-    bool ReadEndTag()
-    {
-        ++pos_;
-        const char16_t c = At(pos_);
-        if (IsAsciiAlpha(c)) {
-            SkipTagName();
-            return ReadAttributes(nullptr);
-        }
-        if (c == u'>') {
-            ++pos_;
-            return true;
-        }
-        return SkipBogusComment();
-    }
-
-    bool ReadStartTag()
-    {
-        const qsizetype nameStart = pos_;
-        SkipTagName();
-        const QStringView name = text_.sliced(nameStart, pos_ - nameStart);
-        if (EqualsIgnoringAsciiCase(name, u"body")) {
-            TagColourValues tagValues;
-            if (!ReadAttributes(&tagValues))
-                return false;
-            MergeBody(tagValues);
-            return true;
-        }
-        if (!ReadAttributes(nullptr))
-            return false;
-        const auto kind = std::find_if(tagsWithOwnText.begin(), tagsWithOwnText.end(),
-                                       [&](const TagKind& tag) { return EqualsIgnoringAsciiCase(name, tag.name); });
-        if (kind == tagsWithOwnText.end())
-            return true;
-        if (kind->text == TextAfterTag::RawText)
-            return SkipRawText(kind->name);
-        if (kind->text == TextAfterTag::ScriptData)
-            return SkipScriptData();
-        return false;
-    }
-
-    void SkipTagName() { pos_ = FindDelimiter(pos_, endOfTagName); }
-
-    // The attributes of a tag, from the end of its name up to and including
-    // the ">" that closes it, following the tokenizer's states from "before
-    // attribute name" on. The colour attributes go to colours when it is
-    // given. Returns false when the page ends inside the tag.
-    bool ReadAttributes(TagColourValues* colours)
-    {
-        for (;;) {
-            // Before attribute name, and the states that come back to it.
-            SkipTagSpace();
-            if (AtEnd())
-                return false;
-            if (At(pos_) == u'>') {
-                ++pos_;
-                return true;
-            }
-            if (At(pos_) == u'/') {
-                // Self-closing start tag: anything but ">" is read again as
-                // the start of an attribute name.
-                ++pos_;
-                if (At(pos_) == u'>') {
-                    ++pos_;
-                    return true;
-                }
-                continue;
-            }
-            // Attribute name: a name may begin with "=", never go on with one.
-            const qsizetype nameStart = pos_;
-            pos_ = FindDelimiter(pos_ + 1, endOfAttributeName);
-            const int category = CategoryOfName(text_.sliced(nameStart, pos_ - nameStart));
-            // After attribute name.
-            SkipTagSpace();
-            std::optional<Span> value;
-            if (At(pos_) == u'=') {
-                ++pos_;
-                value = ReadAttributeValue();
-                if (!value)
-                    return false;
-            }
-            if (colours && category >= 0 && !(*colours)[category])
-                (*colours)[category] = value.value_or(Span{pos_, pos_});
-        }
-    }
-
-    // From just after the "=", the raw value; nothing when the page ends
-    // inside it. A ">" where the value should start ends the tag, and is
-    // left for the caller to read.
-    std::optional<Span> ReadAttributeValue()
-    {
-        SkipTagSpace();
-        if (AtEnd())
-            return std::nullopt;
-        const char16_t quote = At(pos_);
-        if (quote == u'"' || quote == u'\'') {
-            const qsizetype close = text_.indexOf(QChar(quote), pos_ + 1);
-            if (close < 0)
-                return std::nullopt;
-            const Span value{pos_ + 1, close};
-            pos_ = close + 1;
-            // After a quoted value anything but a blank, "/" or ">" starts
-            // the next attribute name at once.
-            return value;
-        }
-        if (quote == u'>')
-            return Span{pos_, pos_};
-        const qsizetype start = pos_;
-        pos_ = FindDelimiter(pos_, endOfUnquotedValue);
-        if (AtEnd())
-            return std::nullopt;
-        return Span{start, pos_};
-    }
-
-    static int CategoryOfName(QStringView name)
-    {
-        for (int category = 0; category < CategoryCount; ++category) {
-            if (EqualsIgnoringAsciiCase(name, attributeNames[category]))
-                return category;
-        }
-        return -1;
-    }
-
-    // The body element takes each attribute from the first body tag that
-    // has it.
-    void MergeBody(const TagColourValues& tagValues)
-    {
-        for (int category = 0; category < CategoryCount; ++category) {
-            if (values_[category] || !tagValues[category])
-                continue;
-            const Span raw = *tagValues[category];
-            const qsizetype length = DecodeAttributeValue(chars_ + raw.begin, raw.end - raw.begin);
-            values_[category] = text_.sliced(raw.begin, length);
-        }
-    }
-
-    // Whether an end tag named name (in any letter case) starts at at, just
-    // after its "</": the name followed by a blank, "/" or ">".
-    bool EndTagAt(qsizetype at, QStringView name) const
-    {
-        return size() - at > name.size() && EqualsIgnoringAsciiCase(text_.sliced(at, name.size()), name)
-               && (IsTagSpace(At(at + name.size())) || At(at + name.size()) == u'/'
-                   || At(at + name.size()) == u'>');
-    }
-
-    // Reads the end tag whose name starts at nameStart.
-    bool ReadEndTagFrom(qsizetype nameStart)
-    {
-        pos_ = nameStart;
-        SkipTagName();
-        return ReadAttributes(nullptr);
-    }
-
-    // The text of an element whose only markup is its own end tag.
-    bool SkipRawText(QStringView name)
-    {
-        for (qsizetype open = text_.indexOf(u"</", pos_); open >= 0; open = text_.indexOf(u"</", open + 2)) {
-            if (EndTagAt(open + 2, name))
-                return ReadEndTagFrom(open + 2);
-        }
-        return false;
-    }
-
-    // The text of a script element. "<!--" in it starts an escaped part, in
-    // which "<script" starts a part where "</script>" does not end the
-    // element; "-->" ends both.
-    bool SkipScriptData()
-    {
-        enum class State { Data, Escaped, DoubleEscaped };
-        State state = State::Data;
-        static constexpr QStringView script = u"script";
-        while (!AtEnd()) {
-            if (state == State::Data) {
-                const qsizetype open = text_.indexOf(u'<', pos_);
-                if (open < 0)
-                    return false;
-                pos_ = open + 1;
-                if (At(pos_) == u'/' && EndTagAt(pos_ + 1, script))
-                    return ReadEndTagFrom(pos_ + 1);
-                if (At(pos_) == u'!' && At(pos_ + 1) == u'-' && At(pos_ + 2) == u'-') {
-                    // The two dashes may also be the first two of "-->".
-                    pos_ += 1;
-                    state = State::Escaped;
-                }
-                continue;
-            }
-            const char16_t c = At(pos_);
-            if (c == u'-' && At(pos_ + 1) == u'-') {
-                // A run of dashes; a ">" right after it ends the escaped part.
-                while (At(pos_) == u'-')
-                    ++pos_;
-                if (At(pos_) == u'>') {
-                    ++pos_;
-                    state = State::Data;
-                }
-                continue;
-            }
-            ++pos_;
-            if (c != u'<')
-                continue;
-            if (At(pos_) == u'/') {
-                if (EndTagAt(pos_ + 1, script)) {
-                    if (state == State::Escaped)
-                        return ReadEndTagFrom(pos_ + 1);
-                    state = State::Escaped;
-                    pos_ += 1 + script.size() + 1;
-                }
-                continue;
-            }
-            if (state == State::Escaped && EndTagAt(pos_, script)) {
-                state = State::DoubleEscaped;
-                pos_ += script.size() + 1;
-            }
-        }
-        return false;
-    }
-
-    QChar* chars_;
-    QStringView text_;
-    qsizetype pos_ = 0;
-    BodyColourValues values_;
-};
+// The position of the first of the two characters a and b in piece from
+// from on, or the end of piece.
+qsizetype FindEither(QStringView piece, qsizetype from, char16_t a, char16_t b)
+{
+    return std::find_if(piece.begin() + from, piece.end(), [&](QChar c) { return c == a || c == b; })
+           - piece.begin();
+}
 
 }  // namespace
 
-BodyColourValues ReadBodyColours(QString& page)
+BodyTagReader::BodyTagReader(std::optional<qsizetype> valueLimit)
+    : valueLimit_(valueLimit), state_(State::Data), stateAfterTag_(State::Data)
 {
-    return BodyTagReader(page).Read();
+}
+
+bool BodyTagReader::AtTextToTheEnd() const
+{
+    return state_ == State::PlainText;
+}
+
+void BodyTagReader::Read(QStringView piece)
+{
+    qsizetype at = 0;
+    const qsizetype end = piece.size();
+    // Each step either consumes the character at "at" or moves to a state
+    // that reads it again.
+    while (at < end) {
+        const char16_t c = piece[at].unicode();
+        switch (state_) {
+        case State::Data: {
+            const qsizetype open = piece.indexOf(u'<', at);
+            if (open < 0) {
+                at = end;
+                break;
+            }
+            at = open + 1;
+            state_ = State::TagOpen;
+            break;
+        }
+        case State::TagOpen:
+            if (c == u'!') {
+                ++at;
+                state_ = State::MarkupDeclarationOpen;
+            } else if (c == u'/') {
+                ++at;
+                state_ = State::EndTagOpen;
+            } else if (IsAsciiAlpha(c)) {
+                StartTag(false);
+                state_ = State::TagName;
+            } else if (c == u'?') {
+                state_ = State::BogusComment;
+            } else {
+                state_ = State::Data;
+            }
+            break;
+        case State::EndTagOpen:
+            if (IsAsciiAlpha(c)) {
+                StartTag(true);
+                state_ = State::TagName;
+            } else if (c == u'>') {
+                ++at;
+                state_ = State::Data;
+            } else {
+                state_ = State::BogusComment;
+            }
+            break;
+        case State::TagName: {
+            const qsizetype stop = FindDelimiter(piece, at, endOfTagName);
+            AppendToName(piece.sliced(at, stop - at));
+            at = stop;
+            if (stop == end)
+                break;
+            ++at;
+            EndTagName();
+            if (IsSpace(piece[stop].unicode()))
+                state_ = State::BeforeAttributeName;
+            else if (piece[stop] == u'/')
+                state_ = State::SelfClosingStartTag;
+            else
+                EmitTag();
+            break;
+        }
+        case State::BeforeAttributeName:
+            if (IsSpace(c)) {
+                ++at;
+            } else if (c == u'/' || c == u'>') {
+                state_ = State::AfterAttributeName;
+            } else {
+                // A name may begin with "=", though never go on with one.
+                StartAttribute();
+                AppendToName(piece.sliced(at, 1));
+                ++at;
+                state_ = State::AttributeName;
+            }
+            break;
+        case State::AttributeName: {
+            const qsizetype stop = FindDelimiter(piece, at, endOfAttributeName);
+            AppendToName(piece.sliced(at, stop - at));
+            at = stop;
+            if (stop == end)
+                break;
+            EndAttributeName();
+            if (piece[stop] == u'=') {
+                ++at;
+                state_ = State::BeforeAttributeValue;
+            } else {
+                state_ = State::AfterAttributeName;
+            }
+            break;
+        }
+        case State::AfterAttributeName:
+            if (IsSpace(c)) {
+                ++at;
+            } else if (c == u'/') {
+                ++at;
+                state_ = State::SelfClosingStartTag;
+            } else if (c == u'=') {
+                ++at;
+                state_ = State::BeforeAttributeValue;
+            } else if (c == u'>') {
+                ++at;
+                EmitTag();
+            } else {
+                StartAttribute();
+                state_ = State::AttributeName;
+            }
+            break;
+        case State::BeforeAttributeValue:
+            if (IsSpace(c)) {
+                ++at;
+            } else if (c == u'"' || c == u'\'') {
+                ++at;
+                quote_ = c;
+                state_ = State::AttributeValueQuoted;
+            } else if (c == u'>') {
+                ++at;
+                EmitTag();
+            } else {
+                state_ = State::AttributeValueUnquoted;
+            }
+            break;
+        case State::AttributeValueQuoted: {
+            const qsizetype close = piece.indexOf(QChar(quote_), at);
+            AppendToValue(piece.sliced(at, (close < 0 ? end : close) - at));
+            at = close < 0 ? end : close + 1;
+            if (close >= 0)
+                state_ = State::AfterAttributeValueQuoted;
+            break;
+        }
+        case State::AttributeValueUnquoted: {
+            const qsizetype stop = FindDelimiter(piece, at, endOfUnquotedValue);
+            AppendToValue(piece.sliced(at, stop - at));
+            at = stop;
+            if (stop < end) {
+                ++at;
+                if (piece[stop] == u'>')
+                    EmitTag();
+                else
+                    state_ = State::BeforeAttributeName;
+            }
+            break;
+        }
+        case State::AfterAttributeValueQuoted:
+            if (IsSpace(c)) {
+                ++at;
+                state_ = State::BeforeAttributeName;
+            } else if (c == u'/') {
+                ++at;
+                state_ = State::SelfClosingStartTag;
+            } else if (c == u'>') {
+                ++at;
+                EmitTag();
+            } else {
+                state_ = State::BeforeAttributeName;
+            }
+            break;
+        case State::SelfClosingStartTag:
+            if (c == u'>') {
+                ++at;
+                EmitTag();
+            } else {
+                state_ = State::BeforeAttributeName;
+            }
+            break;
+        case State::MarkupDeclarationOpen:
+            // Only "<!--" starts a comment that the next ">" may not end.
+            if (c == u'-') {
+                ++at;
+                state_ = State::MarkupDeclarationOpenDash;
+            } else {
+                state_ = State::BogusComment;
+            }
+            break;
+        case State::MarkupDeclarationOpenDash:
+            if (c == u'-') {
+                ++at;
+                state_ = State::CommentStart;
+            } else {
+                state_ = State::BogusComment;
+            }
+            break;
+        case State::BogusComment: {
+            const qsizetype close = piece.indexOf(u'>', at);
+            at = close < 0 ? end : close + 1;
+            if (close >= 0)
+                state_ = State::Data;
+            break;
+        }
+        case State::CommentStart:
+        case State::CommentStartDash:
+            if (c == u'-') {
+                ++at;
+                state_ = state_ == State::CommentStart ? State::CommentStartDash : State::CommentEnd;
+            } else if (c == u'>') {
+                ++at;
+                state_ = State::Data;
+            } else {
+                state_ = State::Comment;
+            }
+            break;
+        case State::Comment: {
+            const qsizetype dash = piece.indexOf(u'-', at);
+            at = dash < 0 ? end : dash + 1;
+            if (dash >= 0)
+                state_ = State::CommentEndDash;
+            break;
+        }
+        case State::CommentEndDash:
+            if (c == u'-') {
+                ++at;
+                state_ = State::CommentEnd;
+            } else {
+                state_ = State::Comment;
+            }
+            break;
+        case State::CommentEnd:
+            if (c == u'>') {
+                ++at;
+                state_ = State::Data;
+            } else if (c == u'!') {
+                ++at;
+                state_ = State::CommentEndBang;
+            } else if (c == u'-') {
+                ++at;
+            } else {
+                state_ = State::Comment;
+            }
+            break;
+        case State::CommentEndBang:
+            if (c == u'-') {
+                ++at;
+                state_ = State::CommentEndDash;
+            } else if (c == u'>') {
+                ++at;
+                state_ = State::Data;
+            } else {
+                state_ = State::Comment;
+            }
+            break;
+        case State::RawText:
+        case State::ScriptData: {
+            const qsizetype open = piece.indexOf(u'<', at);
+            at = open < 0 ? end : open + 1;
+            if (open >= 0)
+                state_ = state_ == State::RawText ? State::RawTextLessThanSign : State::ScriptDataLessThanSign;
+            break;
+        }
+        case State::RawTextLessThanSign:
+            if (c == u'/') {
+                ++at;
+                nameLength_ = 0;
+                state_ = State::RawTextEndTagOpen;
+            } else {
+                state_ = State::RawText;
+            }
+            break;
+        case State::ScriptDataLessThanSign:
+            if (c == u'/') {
+                ++at;
+                nameLength_ = 0;
+                state_ = State::ScriptDataEndTagOpen;
+            } else if (c == u'!') {
+                ++at;
+                state_ = State::ScriptDataEscapeStart;
+            } else {
+                state_ = State::ScriptData;
+            }
+            break;
+        case State::RawTextEndTagOpen:
+        case State::ScriptDataEndTagOpen:
+        case State::ScriptDataEscapedEndTagOpen: {
+            const bool letter = IsAsciiAlpha(c);
+            switch (state_) {
+            case State::RawTextEndTagOpen:
+                state_ = letter ? State::RawTextEndTagName : State::RawText;
+                break;
+            case State::ScriptDataEndTagOpen:
+                state_ = letter ? State::ScriptDataEndTagName : State::ScriptData;
+                break;
+            default:
+                state_ = letter ? State::ScriptDataEscapedEndTagName : State::ScriptDataEscaped;
+                break;
+            }
+            break;
+        }
+        case State::RawTextEndTagName:
+        case State::ScriptDataEndTagName:
+        case State::ScriptDataEscapedEndTagName:
+            if (IsAsciiAlpha(c)) {
+                AppendToName(piece.sliced(at, 1));
+                ++at;
+            } else if (EndsEndTagName(c) && NameIs(state_ == State::RawTextEndTagName ? textElement_ : script)) {
+                // The element's own end tag, whose attributes are read like
+                // any tag's.
+                StartTag(true);
+                ++at;
+                if (IsSpace(c))
+                    state_ = State::BeforeAttributeName;
+                else if (c == u'/')
+                    state_ = State::SelfClosingStartTag;
+                else
+                    EmitTag();
+            } else {
+                state_ = state_ == State::RawTextEndTagName       ? State::RawText
+                         : state_ == State::ScriptDataEndTagName ? State::ScriptData
+                                                                  : State::ScriptDataEscaped;
+            }
+            break;
+        case State::ScriptDataEscapeStart:
+        case State::ScriptDataEscapeStartDash:
+            if (c == u'-') {
+                ++at;
+                state_ = state_ == State::ScriptDataEscapeStart ? State::ScriptDataEscapeStartDash
+                                                                : State::ScriptDataEscapedDashDash;
+            } else {
+                state_ = State::ScriptData;
+            }
+            break;
+        case State::ScriptDataEscaped:
+        case State::ScriptDataDoubleEscaped: {
+            const bool doubly = state_ == State::ScriptDataDoubleEscaped;
+            const qsizetype stop = FindEither(piece, at, u'-', u'<');
+            at = stop;
+            if (stop < end) {
+                ++at;
+                if (piece[stop] == u'-')
+                    state_ = doubly ? State::ScriptDataDoubleEscapedDash : State::ScriptDataEscapedDash;
+                else
+                    state_ = doubly ? State::ScriptDataDoubleEscapedLessThanSign : State::ScriptDataEscapedLessThanSign;
+            }
+            break;
+        }
+        case State::ScriptDataEscapedDash:
+        case State::ScriptDataEscapedDashDash:
+        case State::ScriptDataDoubleEscapedDash:
+        case State::ScriptDataDoubleEscapedDashDash: {
+            const bool doubly =
+                state_ == State::ScriptDataDoubleEscapedDash || state_ == State::ScriptDataDoubleEscapedDashDash;
+            ++at;
+            if (c == u'-')
+                state_ = doubly ? State::ScriptDataDoubleEscapedDashDash : State::ScriptDataEscapedDashDash;
+            else if (c == u'<')
+                state_ = doubly ? State::ScriptDataDoubleEscapedLessThanSign : State::ScriptDataEscapedLessThanSign;
+            else if (c == u'>' && (state_ == State::ScriptDataEscapedDashDash || state_ == State::ScriptDataDoubleEscapedDashDash))
+                state_ = State::ScriptData;
+            else
+                state_ = doubly ? State::ScriptDataDoubleEscaped : State::ScriptDataEscaped;
+            break;
+        }
+        case State::ScriptDataEscapedLessThanSign:
+            nameLength_ = 0;
+            if (c == u'/') {
+                ++at;
+                state_ = State::ScriptDataEscapedEndTagOpen;
+            } else if (IsAsciiAlpha(c)) {
+                state_ = State::ScriptDataDoubleEscapeStart;
+            } else {
+                state_ = State::ScriptDataEscaped;
+            }
+            break;
+        case State::ScriptDataDoubleEscapedLessThanSign:
+            if (c == u'/') {
+                ++at;
+                nameLength_ = 0;
+                state_ = State::ScriptDataDoubleEscapeEnd;
+            } else {
+                state_ = State::ScriptDataDoubleEscaped;
+            }
+            break;
+        case State::ScriptDataDoubleEscapeStart:
+        case State::ScriptDataDoubleEscapeEnd: {
+            const bool starting = state_ == State::ScriptDataDoubleEscapeStart;
+            if (IsAsciiAlpha(c)) {
+                AppendToName(piece.sliced(at, 1));
+                ++at;
+            } else if (EndsEndTagName(c)) {
+                ++at;
+                // "<script" escapes "</script>" and "</script" ends that.
+                state_ = NameIs(script) == starting ? State::ScriptDataDoubleEscaped : State::ScriptDataEscaped;
+            } else {
+                state_ = starting ? State::ScriptDataEscaped : State::ScriptDataDoubleEscaped;
+            }
+            break;
+        }
+        case State::PlainText:
+            at = end;
+            break;
+        }
+    }
+}
+
+void BodyTagReader::AppendToName(QStringView characters)
+{
+    // A name longer than the buffer matches none of the short ones, so only
+    // its first letters are kept and its length is counted up to one more.
+    for (const QChar c : characters.first(std::min(characters.size(), qsizetype(name_.size()) + 1 - nameLength_))) {
+        if (nameLength_ < qsizetype(name_.size()))
+            name_[nameLength_] = AsciiLower(c.unicode());
+        ++nameLength_;
+    }
+}
+
+bool BodyTagReader::NameIs(QStringView lowerName) const
+{
+    return nameLength_ == lowerName.size() && std::equal(lowerName.begin(), lowerName.end(), name_.begin(),
+                                                          [](QChar a, char16_t b) { return a.unicode() == b; });
+}
+
+void BodyTagReader::StartTag(bool endTag)
+{
+    endTag_ = endTag;
+    bodyTag_ = false;
+    nameLength_ = 0;
+    valueCategory_ = -1;
+}
+
+void BodyTagReader::EndTagName()
+{
+    if (endTag_)
+        return;
+    bodyTag_ = NameIs(u"body");
+    if (bodyTag_) {
+        tagValues_ = {};
+        tagValueTooLong_ = {};
+    }
+    const auto element = std::find_if(elementsWithText.begin(), elementsWithText.end(),
+                                      [&](const ElementWithText& e) { return NameIs(e.name); });
+    textElement_ = element != elementsWithText.end() ? element->name : QStringView();
+    stateAfterTag_ = element != elementsWithText.end() ? element->state : State::Data;
+}
+
+void BodyTagReader::StartAttribute()
+{
+    nameLength_ = 0;
+    valueCategory_ = -1;
+}
+
+void BodyTagReader::EndAttributeName()
+{
+    if (!bodyTag_)
+        return;
+    for (int category = 0; category < CategoryCount; ++category) {
+        if (NameIs(attributeNames[category]) && !tagValues_[category]) {
+            tagValues_[category] = QString();
+            valueCategory_ = category;
+        }
+    }
+}
+
+void BodyTagReader::AppendToValue(QStringView characters)
+{
+    if (valueCategory_ < 0 || characters.isEmpty())
+        return;
+    QString& value = *tagValues_[valueCategory_];
+    if (valueLimit_ && value.size() + characters.size() > *valueLimit_)
+        tagValueTooLong_[valueCategory_] = true;
+    else
+        value += characters;
+}
+
+void BodyTagReader::EmitTag()
+{
+    valueCategory_ = -1;
+    state_ = State::Data;
+    if (endTag_)
+        return;
+    if (bodyTag_) {
+        for (int category = 0; category < CategoryCount; ++category) {
+            if (values_[category] || !tagValues_[category])
+                continue;
+            if (tagValueTooLong_[category]) {
+                incomplete_ = true;
+                continue;
+            }
+            QString& value = *tagValues_[category];
+            value.truncate(DecodeAttributeValue(value.data(), value.size()));
+            values_[category] = std::move(value);
+        }
+    }
+    state_ = stateAfterTag_;
+}
+
+BodyColourValues ReadBodyColours(QStringView page)
+{
+    BodyTagReader reader;
+    reader.Read(page);
+    return reader.Values();
+}
+
+BodyColourValues ReadBodyColoursOfHtmlFile(QByteArrayView file)
+{
+    // Values are limited at first, so that a tag the page never closes
+    // cannot fill memory with a value that counts for nothing; only a body
+    // that takes a longer value makes the page be read again without limit.
+    for (const std::optional<qsizetype> valueLimit : {std::optional<qsizetype>(pieceValueLimit), std::optional<qsizetype>()}) {
+        HtmlPageDecoder decoder(file);
+        std::optional<BodyTagReader> reader(std::in_place, valueLimit);
+        for (QStringView piece = decoder.NextPiece(); !piece.isEmpty(); piece = decoder.NextPiece()) {
+            if (decoder.StartedOver())
+                reader.emplace(valueLimit);
+            if (!reader->AtTextToTheEnd())
+                reader->Read(piece);
+        }
+        if (!reader->Incomplete())
+            return reader->Values();
+    }
+    Q_UNREACHABLE();
 }
 
 }  // namespace tavelin

@@ -2,6 +2,7 @@
 
 #include "core/page_colours.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -13,11 +14,11 @@ namespace tavelin {
 // The value of each colour attribute of a page's body, in category order;
 // nothing where the page does not set it. An attribute without a value, or
 // with an empty one, is set to the empty text.
-using BodyColourValues = std::array<std::optional<QStringView>, CategoryCount>;
+using BodyColourValues = std::array<std::optional<QString>, CategoryCount>;
 
 // Reads the five colour attributes (bgcolor, text, link, alink, vlink) of the
-// body element that a browser with scripting off builds from page, the
-// decoded text of an HTML file.
+// body element that a browser with scripting off builds from a page. The
+// page's text comes in pieces, in order, which may split it anywhere.
 //
 // Tags are read as HTML's tokenizer reads them. Only start tags named "body"
 // in any letter case count; comments, bogus comments, doctypes, end tags and
@@ -30,9 +31,64 @@ using BodyColourValues = std::array<std::optional<QStringView>, CategoryCount>;
 // attributes counts, and across body tags the first value of each attribute,
 // as a browser merges them into one body. A tag cut off by the end of the
 // page counts for nothing.
-//
-// The values are views into page, which is rewritten in place where a value
-// had something to decode; page must outlive them.
-BodyColourValues ReadBodyColours(QString& page);
+class BodyTagReader {
+public:
+    // The tokenizer's states, which only the reader itself knows.
+    enum class State;
+
+    // With a value limit, a value longer than that many characters is not
+    // kept; a body that would take one leaves the reading incomplete.
+    explicit BodyTagReader(std::optional<qsizetype> valueLimit = std::nullopt);
+
+    void Read(QStringView piece);
+
+    // Whether the rest of the page is text that holds no tags (that of a
+    // plaintext element), which need not be read.
+    bool AtTextToTheEnd() const;
+
+    // Whether the body took a value longer than the limit.
+    bool Incomplete() const { return incomplete_; }
+
+    // The values, once the whole page has been read.
+    const BodyColourValues& Values() const { return values_; }
+
+private:
+    void StartTag(bool endTag);
+    void EndTagName();
+    void StartAttribute();
+    void EndAttributeName();
+    void AppendToValue(QStringView characters);
+    void EmitTag();
+    void AppendToName(QStringView characters);
+    bool NameIs(QStringView lowerName) const;
+
+    std::optional<qsizetype> valueLimit_;
+    State state_;
+    bool endTag_ = false;
+    bool bodyTag_ = false;
+    // The name being read: a tag's, an attribute's, or one that may end or
+    // escape the text of an element. Only its first letters are kept, in
+    // lower case, since only short names matter.
+    std::array<char16_t, 10> name_{};
+    qsizetype nameLength_ = 0;
+    // The element whose text follows the start tag being read, or is being
+    // passed over, and the state its text is read in.
+    QStringView textElement_;
+    State stateAfterTag_;
+    char16_t quote_ = 0;
+    int valueCategory_ = -1;  // the colour whose value is being read, or -1
+    std::array<std::optional<QString>, CategoryCount> tagValues_;
+    std::array<bool, CategoryCount> tagValueTooLong_{};
+    BodyColourValues values_;
+    bool incomplete_ = false;
+};
+
+// The colour attributes of the body of a page's decoded text.
+BodyColourValues ReadBodyColours(QStringView page);
+
+// The colour attributes of the body of an HTML file, decoded and read a
+// piece at a time, so that a large file is never held decoded whole. A body
+// with a value of more than 65536 characters makes the file be read twice.
+BodyColourValues ReadBodyColoursOfHtmlFile(QByteArrayView file);
 
 }  // namespace tavelin

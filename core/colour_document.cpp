@@ -87,9 +87,9 @@ void ColourDocument::ApplyColourText(QStringView text, int category, ColourTextS
         pageColours[category][channel] = (*channels)[channel];
 }
 
-void ColourDocument::ImportBodyColours(QString& text)
+void ColourDocument::ImportBodyColours(QByteArrayView page)
 {
-    const BodyColourValues found = ReadBodyColours(text);
+    const BodyColourValues found = ReadBodyColoursOfHtmlFile(page);
     for (int category = 0; category < CategoryCount; ++category) {
         if (found[category])
             ApplyColourText(*found[category], category, ColourTextSource::Page);

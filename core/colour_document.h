@@ -4,6 +4,8 @@
 #include "core/colour_view.h"
 #include "core/page_colours.h"
 
+#include <QByteArrayView>
+
 namespace tavelin {
 
 // Where a colour text comes from, which decides how it is read: typed ones
@@ -52,12 +54,10 @@ public:
     // category as it is.
     void ApplyColourText(QStringView text, int category, ColourTextSource source);
 
-    // Takes the colours from the body of an HTML page, its decoded text,
-    // which is rewritten in place where attribute values hold character
-    // references. Each colour the page sets replaces its category's; the
-    // others keep theirs. Preview and tag are redrawn whether anything was
-    // found or not.
-    void ImportBodyColours(QString& text);
+    // Takes the colours from the body of an HTML file, its bytes: each
+    // colour the page sets replaces its category's, the others keep theirs.
+    // Preview and tag are redrawn whether anything was found or not.
+    void ImportBodyColours(QByteArrayView page);
 
     const ColourTable& colourTable() const { return colourTable_; }
 

@@ -18,10 +18,16 @@ constexpr auto wholeText = QStringConverter::Flag::Stateless;
 // byte and never gives it out.
 bool EndsInShiftJisLeadByte(QByteArrayView bytes)
 {
-    qsizetype at = 0;
+    const auto isLead = [](uchar byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); };
+    if (bytes.isEmpty() || !isLead(bytes.back()))
+        return false;
+    // A byte below 0x40 is never part of a two-byte character, so reading
+    // can start after the last one.
+    qsizetype at = bytes.size() - 1;
+    while (at > 0 && uchar(bytes[at - 1]) >= 0x40)
+        --at;
     while (at < bytes.size()) {
-        const uchar lead = bytes[at];
-        if (!((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC))) {
+        if (!isLead(bytes[at])) {
             ++at;
             continue;
         }
@@ -35,24 +41,31 @@ bool EndsInShiftJisLeadByte(QByteArrayView bytes)
     return false;
 }
 
+// Whether bytes end in a UTF-8 sequence that they do not finish, which a
+// decoder keeps back for the bytes that never come.
+bool EndsInsideUtf8Character(QByteArrayView bytes)
+{
+    for (qsizetype back = 1; back <= std::min<qsizetype>(4, bytes.size()); ++back) {
+        const uchar byte = bytes[bytes.size() - back];
+        if ((byte & 0xC0) == 0x80)
+            continue;  // a continuation byte
+        const qsizetype length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > back;
+    }
+    return false;
+}
+
 QString DecodeShiftJis(QByteArrayView bytes)
 {
-    QStringDecoder decoder("windows-31j", wholeText);
-    QString text = decoder(bytes);
-    if (decoder.hasError() && EndsInShiftJisLeadByte(bytes))
+    QString text = QStringDecoder("windows-31j", wholeText)(bytes);
+    if (EndsInShiftJisLeadByte(bytes))
         text.append(QChar::ReplacementCharacter);
     return text;
 }
 
-QString DecodeUtf16(QStringDecoder::Encoding encoding, QByteArrayView bytes)
-{
-    // Qt drops a last odd byte or turns it into U+FFFD depending on what
-    // comes before it; a browser always makes it U+FFFD.
-    QString text = QStringDecoder(encoding, wholeText)(bytes.first(bytes.size() / 2 * 2));
-    if (bytes.size() % 2 != 0)
-        text.append(QChar::ReplacementCharacter);
-    return text;
-}
+// How much of a page is decoded at a time: small enough to stay in the
+// processor's cache while the markup is read from it.
+constexpr qsizetype pieceBytes = 64 * 1024;
 
 // The ICU converter that decodes an encoding as the Encoding Standard
 // defines it, where the standard's name for it means something else to ICU.
@@ -79,35 +92,78 @@ QByteArrayView DecoderName(QByteArrayView encoding)
 
 QString DecodeUserText(const QByteArray& bytes)
 {
-    {
-        QStringDecoder utf8(QStringDecoder::Utf8, wholeText);
-        QString text = utf8(bytes);
-        if (!utf8.hasError())
-            return text;
-    }  // the failed attempt is freed before the second decoding of a large file
+    if (bytes.isValidUtf8())
+        return QStringDecoder(QStringDecoder::Utf8, wholeText)(bytes);
     return DecodeShiftJis(bytes);
 }
 
-QString DecodeHtmlPage(const QByteArray& bytes)
+QByteArray HtmlPageDecoder::DecoderFor(QByteArrayView page)
 {
-    const QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF"))
-        return QStringDecoder(QStringDecoder::Utf8, wholeText)(view.sliced(3));
-    if (view.startsWith("\xFE\xFF"))
-        return DecodeUtf16(QStringDecoder::Utf16BE, view.sliced(2));
-    if (view.startsWith("\xFF\xFE"))
-        return DecodeUtf16(QStringDecoder::Utf16LE, view.sliced(2));
-
-    const QByteArrayView declared = PrescanForEncoding(view);
-    if (declared == "Shift_JIS")
-        return DecodeShiftJis(view);
-    if (!declared.isEmpty()) {
-        // Null-terminated for QStringDecoder.
-        QStringDecoder decoder(DecoderName(declared).toByteArray().constData(), wholeText);
-        if (decoder.isValid())
-            return decoder(view);
+    if (page.startsWith("\xEF\xBB\xBF"))
+        return "UTF-8";
+    if (page.startsWith("\xFE\xFF"))
+        return "UTF-16BE";
+    if (page.startsWith("\xFF\xFE"))
+        return "UTF-16LE";
+    if (const QByteArrayView declared = PrescanForEncoding(page); !declared.isEmpty()) {
+        QByteArray name = DecoderName(declared).toByteArray();
+        if (QStringDecoder(name.constData()).isValid())
+            return name;
     }
-    return DecodeUserText(bytes);
+    return {};
+}
+
+HtmlPageDecoder::HtmlPageDecoder(QByteArrayView page)
+    : page_(page), decoderName_(DecoderFor(page)), tryingUtf8_(decoderName_.isEmpty()), rest_(page)
+{
+    // The byte-order mark is taken off here, so that the decoder is told to
+    // keep a second one as the character it then is.
+    decoder_.emplace(tryingUtf8_ ? "UTF-8" : decoderName_.constData(), QStringConverter::Flag::ConvertInitialBom);
+    if (decoderName_.startsWith("UTF-16")) {
+        // Qt drops a last odd byte or turns it into U+FFFD depending on
+        // what comes before it; a browser always makes it U+FFFD.
+        rest_ = page.sliced(2, (page.size() - 2) / 2 * 2);
+        endsInsideACharacter_ = page.size() % 2 != 0;
+    } else if (page.startsWith("\xEF\xBB\xBF")) {
+        rest_ = page.sliced(3);
+    } else if (decoderName_ == "windows-31j") {
+        endsInsideACharacter_ = EndsInShiftJisLeadByte(page);
+    }
+}
+
+void HtmlPageDecoder::StartOverAsShiftJis()
+{
+    tryingUtf8_ = false;
+    decoder_.reset();
+    decoder_.emplace("windows-31j");
+    rest_ = page_;
+    endsInsideACharacter_ = EndsInShiftJisLeadByte(page_);
+    startedOver_ = true;
+}
+
+QStringView HtmlPageDecoder::NextPiece()
+{
+    startedOver_ = false;
+    while (!rest_.isEmpty()) {
+        const QByteArrayView bytes = rest_.first(std::min(rest_.size(), pieceBytes));
+        rest_ = rest_.sliced(bytes.size());
+        const qsizetype space = decoder_->requiredSpace(bytes.size());
+        if (buffer_.size() < space)
+            buffer_.resize(space);
+        const QChar* const end = decoder_->appendToBuffer(buffer_.data(), bytes);
+        if (tryingUtf8_ && (decoder_->hasError() || (rest_.isEmpty() && EndsInsideUtf8Character(page_)))) {
+            StartOverAsShiftJis();
+            continue;
+        }
+        if (end != buffer_.constData())
+            return QStringView(buffer_.constData(), end);
+    }
+    if (endsInsideACharacter_) {
+        endsInsideACharacter_ = false;
+        buffer_ = QString(QChar::ReplacementCharacter);
+        return buffer_;
+    }
+    return {};
 }
 
 }  // namespace tavelin

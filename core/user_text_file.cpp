@@ -7,9 +7,7 @@
 
 namespace tavelin {
 
-namespace {
-
-std::optional<QByteArray> ReadBytes(const QString& path)
+std::optional<QByteArray> ReadUserFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -20,22 +18,12 @@ std::optional<QByteArray> ReadBytes(const QString& path)
     return bytes;
 }
 
-}  // namespace
-
 std::optional<QString> ReadUserTextFile(const QString& path)
 {
-    const std::optional<QByteArray> bytes = ReadBytes(path);
+    const std::optional<QByteArray> bytes = ReadUserFile(path);
     if (!bytes)
         return std::nullopt;
     return DecodeUserText(*bytes);
-}
-
-std::optional<QString> ReadHtmlPageFile(const QString& path)
-{
-    const std::optional<QByteArray> bytes = ReadBytes(path);
-    if (!bytes)
-        return std::nullopt;
-    return DecodeHtmlPage(*bytes);
 }
 
 }  // namespace tavelin

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace tavelin {
 namespace {
 
@@ -11,18 +13,30 @@ using Expected = std::array<const char*, CategoryCount>;
 
 constexpr Expected none = {};
 
+// The page read whole, and read in pieces of one, two and three characters,
+// which split every name, value, comment opening and end tag somewhere.
+std::vector<BodyColourValues> ReadWholeAndInPieces(const QString& page)
+{
+    std::vector<BodyColourValues> readings = {ReadBodyColours(page)};
+    for (const qsizetype pieceSize : {1, 2, 3}) {
+        BodyTagReader reader;
+        for (qsizetype at = 0; at < page.size(); at += pieceSize)
+            reader.Read(QStringView(page).sliced(at, std::min(pieceSize, page.size() - at)));
+        readings.push_back(reader.Values());
+    }
+    return readings;
+}
+
 void ExpectRead(std::initializer_list<std::pair<const char*, Expected>> cases)
 {
     for (const auto& [html, expected] : cases) {
-        QString page = QString::fromUtf8(html);
-        const BodyColourValues values = ReadBodyColours(page);
+        BodyColourValues wanted;
         for (int category = 0; category < CategoryCount; ++category) {
-            const std::optional<QString> value =
-                values[category] ? std::optional<QString>(values[category]->toString()) : std::nullopt;
-            const std::optional<QString> wanted =
-                expected[category] ? std::optional<QString>(QString::fromUtf8(expected[category])) : std::nullopt;
-            EXPECT_EQ(value, wanted) << html << " [" << attributeNames[category].toString().toStdString() << "]";
+            if (expected[category])
+                wanted[category] = QString::fromUtf8(expected[category]);
         }
+        for (const BodyColourValues& values : ReadWholeAndInPieces(QString::fromUtf8(html)))
+            EXPECT_EQ(values, wanted) << html;
     }
 }
 
@@ -139,13 +153,37 @@ TEST(ReadBodyColours, TagCutOffByTheEndCountsForNothing)
     });
 }
 
-TEST(ReadBodyColours, ValuesArePiecesOfThePage)
+TEST(ReadBodyColoursOfHtmlFile, LongValuesAreReadWhole)
 {
-    QString page = "<body bgcolor=\"&#35;fff\" text=blue>";
-    const BodyColourValues values = ReadBodyColours(page);
-    ASSERT_TRUE(values[0] && values[1]);
-    EXPECT_EQ(*values[0], u"#fff");
-    EXPECT_EQ(values[1]->data(), page.constData() + page.indexOf(u"blue"));
+    const QByteArray longValue(100000, 'a');
+    const QByteArray closed = "<p title='" + longValue + "'><body text='" + longValue + "&amp;' link=red>";
+    const BodyColourValues values = ReadBodyColoursOfHtmlFile(closed);
+    EXPECT_EQ(values[1], QString::fromLatin1(longValue + "&"));
+    EXPECT_EQ(values[2], "red");
+
+    BodyTagReader reader(10);
+    reader.Read(QString::fromLatin1(closed));
+    EXPECT_TRUE(reader.Incomplete());
+    EXPECT_EQ(reader.Values()[1], std::nullopt);
+    EXPECT_EQ(reader.Values()[2], "red");
+
+    const BodyColourValues cutOff = ReadBodyColoursOfHtmlFile("<body link=red><body text=" + longValue);
+    EXPECT_EQ(cutOff, (BodyColourValues{std::nullopt, std::nullopt, "red", std::nullopt, std::nullopt}));
+}
+
+TEST(ReadBodyColoursOfHtmlFile, PageThatTurnsOutNotToBeUtf8IsReadAgain)
+{
+    const QByteArray page = "<body text=\"\xE8\x89\xB2\">" + QByteArray(200000, 'a') + "<body bgcolor=\x90\x46>";
+    EXPECT_EQ(ReadBodyColoursOfHtmlFile(page), (BodyColourValues{"色", "濶ｲ", std::nullopt, std::nullopt, std::nullopt}));
+}
+
+TEST(ReadBodyColoursOfHtmlFile, PlaintextEndsTheReading)
+{
+    BodyTagReader reader;
+    reader.Read(u"<body text=red><plaintext>");
+    EXPECT_TRUE(reader.AtTextToTheEnd());
+    reader.Read(u"<body bgcolor=blue>");
+    EXPECT_EQ(reader.Values(), (BodyColourValues{std::nullopt, "red", std::nullopt, std::nullopt, std::nullopt}));
 }
 
 }  // namespace

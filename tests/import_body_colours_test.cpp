@@ -2,6 +2,7 @@
 #include "core/user_text_file.h"
 
 #include "tests/recording_view.h"
+#include "tests/whole_page_text.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +17,16 @@ class ImportBodyColoursTest : public ::testing::Test {
 protected:
     ImportBodyColoursTest() { doc.pageColours.fill(unchanged); }
 
-    // The decoded text of a fixture after its colours were imported.
+    // The decoded text of a fixture, whose colours are imported.
     QString import(const char* fixture)
     {
-        std::optional<QString> page = ReadHtmlPageFile(QStringLiteral(TAVELIN_IMPORT_FIXTURES "/") + fixture);
+        const std::optional<QByteArray> page = ReadUserFile(QStringLiteral(TAVELIN_IMPORT_FIXTURES "/") + fixture);
         if (!page) {
             ADD_FAILURE() << "cannot read " << fixture;
             return {};
         }
         doc.ImportBodyColours(*page);
-        return *page;
+        return WholePageText(*page);
     }
 
     RecordingView view;
@@ -99,8 +100,7 @@ TEST_F(ImportBodyColoursTest, PageValuesReadAsABrowserReadsThem)
     };
     for (const auto& c : cases) {
         doc.pageColours[0] = unchanged;
-        QString page = QString::fromUtf8(c.html);
-        doc.ImportBodyColours(page);
+        doc.ImportBodyColours(c.html);
         EXPECT_EQ(doc.pageColours[0], c.colour) << c.html;
     }
 }

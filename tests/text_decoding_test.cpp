@@ -1,5 +1,7 @@
 #include "core/text_decoding.h"
 
+#include "tests/whole_page_text.h"
+
 #include <gtest/gtest.h>
 
 namespace tavelin {
@@ -35,7 +37,7 @@ TEST(DecodeUserText, NothingIsLeftBehindAtTheEnd)
         EXPECT_EQ(DecodeUserText(c.bytes), c.text) << c.bytes.toHex().toStdString();
 }
 
-TEST(DecodeHtmlPage, ByteOrderMarkThenDeclaredEncodingThenAsUserText)
+TEST(HtmlPageDecoder, ByteOrderMarkThenDeclaredEncodingThenUtf8ThenShiftJis)
 {
     const struct {
         QByteArray bytes;
@@ -63,7 +65,37 @@ TEST(DecodeHtmlPage, ByteOrderMarkThenDeclaredEncodingThenAsUserText)
         {"\x90\x46", "色"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DecodeHtmlPage(c.bytes), c.text) << c.bytes.toHex().toStdString();
+        EXPECT_EQ(WholePageText(c.bytes), c.text) << c.bytes.toHex().toStdString();
+}
+
+// A page longer than one piece, without a declaration: UTF-8 as long as it
+// is valid, and from its beginning again as Shift_JIS once it is not.
+TEST(HtmlPageDecoder, LongPagesComeInPiecesAndStartOverWhenNotUtf8)
+{
+    const QByteArray ascii(200000, 'a');
+    const struct {
+        QByteArray page;
+        QString text;
+        bool startsOver;
+    } cases[] = {
+        {ascii + "\xE8\x89\xB2", QString::fromLatin1(ascii) + "色", false},
+        {"\xE8\x89\xB2" + ascii + "\x90\x46", "濶ｲ" + QString::fromLatin1(ascii) + "色", true},
+        {"\xE8\x89\xB2" + ascii + "\xE8\x89", "濶ｲ" + QString::fromLatin1(ascii) + "濶", true},
+        {"<meta charset=utf-8>" + ascii + "\x90\x46", "<meta charset=utf-8>" + QString::fromLatin1(ascii) + "\uFFFDF",
+         false},
+    };
+    for (const auto& c : cases) {
+        HtmlPageDecoder decoder(c.page);
+        int pieces = 0;
+        bool startedOver = false;
+        for (QStringView piece = decoder.NextPiece(); !piece.isEmpty(); piece = decoder.NextPiece()) {
+            startedOver = startedOver || decoder.StartedOver();
+            ++pieces;
+        }
+        EXPECT_EQ(startedOver, c.startsOver) << c.page.right(10).toHex().toStdString();
+        EXPECT_GT(pieces, 2);
+        EXPECT_EQ(WholePageText(c.page), c.text) << c.page.right(10).toHex().toStdString();
+    }
 }
 
 }  // namespace

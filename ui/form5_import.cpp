@@ -15,7 +15,7 @@ void Form5::filecolor_Click()
         return;
     // Only this file counts: a colour it does not set keeps the value it
     // has now, also one changed by hand since an earlier import.
-    std::optional<QString> page = ReadHtmlPageFile(path);
+    const std::optional<QByteArray> page = ReadUserFile(path);
     if (!page)
         return;
     document_.ImportBodyColours(*page);

@@ -311,18 +311,12 @@ void BodyTagReader::Read(QStringView piece)
             }
             break;
         case State::MarkupDeclarationOpen:
+        case State::MarkupDeclarationOpenDash:
             // Only "<!--" starts a comment that the next ">" may not end.
             if (c == u'-') {
                 ++at;
-                state_ = State::MarkupDeclarationOpenDash;
-            } else {
-                state_ = State::BogusComment;
-            }
-            break;
-        case State::MarkupDeclarationOpenDash:
-            if (c == u'-') {
-                ++at;
-                state_ = State::CommentStart;
+                state_ = state_ == State::MarkupDeclarationOpen ? State::MarkupDeclarationOpenDash
+                                                                : State::CommentStart;
             } else {
                 state_ = State::BogusComment;
             }

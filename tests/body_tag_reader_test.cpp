@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 namespace tavelin {
@@ -151,6 +152,31 @@ TEST(ReadBodyColours, TagCutOffByTheEndCountsForNothing)
         {"<", none},
         {"</", none},
     });
+}
+
+// Pages strung together from pieces of markup at random read the same in
+// pieces of random sizes as whole, wherever the pieces split them.
+TEST(BodyTagReader, PiecesOfAnySizeReadLikeTheWholePage)
+{
+    const QStringList parts = {
+        "<body ", "<BODY\n", "</body>", " bgcolor=", " TEXT = ", " link='", " alink=\"", " vlink", " x=", "#fff",
+        "red", "'", "\"", ">", "/>", " ", "\r\n", "&amp;", "&#35;", "&lt", "<!--", "-->", "--!>", "<!-->", "-",
+        "<!", "<?x", "</p>", "<p title='", "<script>", "</script>", "<!--<script>", "<style>", "</style >",
+        "<title>", "</title>", "<textarea>", "</textarea>", "<plaintext>", "<", "\0", "\u0130"};
+    std::mt19937 random(8);
+    for (int page = 0; page < 20000; ++page) {
+        QString html;
+        const int length = std::uniform_int_distribution(1, 25)(random);
+        for (int i = 0; i < length; ++i)
+            html += parts[std::uniform_int_distribution<qsizetype>(0, parts.size() - 1)(random)];
+        BodyTagReader reader;
+        for (qsizetype at = 0; at < html.size();) {
+            const qsizetype size = std::uniform_int_distribution<qsizetype>(1, 8)(random);
+            reader.Read(QStringView(html).sliced(at, std::min(size, html.size() - at)));
+            at += size;
+        }
+        ASSERT_EQ(reader.Values(), ReadBodyColours(html)) << html.toStdString();
+    }
 }
 
 TEST(ReadBodyColoursOfHtmlFile, LongValuesAreReadWhole)

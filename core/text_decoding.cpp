@@ -126,8 +126,6 @@ HtmlPageDecoder::HtmlPageDecoder(QByteArrayView page)
         endsInsideACharacter_ = page.size() % 2 != 0;
     } else if (page.startsWith("\xEF\xBB\xBF")) {
         rest_ = page.sliced(3);
-    } else if (decoderName_ == "windows-31j") {
-        endsInsideACharacter_ = EndsInShiftJisLeadByte(page);
     }
 }
 
@@ -137,7 +135,6 @@ void HtmlPageDecoder::StartOverAsShiftJis()
     decoder_.reset();
     decoder_.emplace("windows-31j");
     rest_ = page_;
-    endsInsideACharacter_ = EndsInShiftJisLeadByte(page_);
     startedOver_ = true;
 }
 
@@ -158,12 +155,27 @@ QStringView HtmlPageDecoder::NextPiece()
         if (end != buffer_.constData())
             return QStringView(buffer_.constData(), end);
     }
-    if (endsInsideACharacter_) {
+    if (endsInsideACharacter_ || (!finished_ && HoldsBackBytes())) {
         endsInsideACharacter_ = false;
+        finished_ = true;
         buffer_ = QString(QChar::ReplacementCharacter);
         return buffer_;
     }
+    finished_ = true;
     return {};
+}
+
+bool HtmlPageDecoder::HoldsBackBytes()
+{
+    // A decoder keeps back the first bytes of a character until the rest
+    // come, and has no call that tells whether it holds any. A line end
+    // decodes as itself unless bytes are waiting before it, so one sent after
+    // the last byte tells. UTF-16 is left out: its decoder holds nothing
+    // back here, the odd byte having been taken off, and its line end is two
+    // bytes.
+    if (decoderName_.startsWith("UTF-16"))
+        return false;
+    return QString((*decoder_)(QByteArrayView("\n"))) != u"\n";
 }
 
 }  // namespace tavelin

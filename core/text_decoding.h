@@ -46,14 +46,19 @@ private:
     // the page is to be tried as UTF-8 first.
     static QByteArray DecoderFor(QByteArrayView page);
     void StartOverAsShiftJis();
+    // Whether the decoder still holds the first bytes of a character that
+    // the page ends inside. Only asked once the page has been decoded.
+    bool HoldsBackBytes();
 
     QByteArrayView page_;
     QByteArray decoderName_;
     bool tryingUtf8_ = false;
     std::optional<QStringDecoder> decoder_;
     QByteArrayView rest_;
-    // Whether the page ends inside a character, which then ends in U+FFFD.
+    // Whether the page ends inside a character, which then ends in U+FFFD:
+    // the odd last byte of a UTF-16 page, or bytes that a decoder holds back.
     bool endsInsideACharacter_ = false;
+    bool finished_ = false;
     bool startedOver_ = false;
     QString buffer_;
 };

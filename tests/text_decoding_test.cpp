@@ -68,6 +68,30 @@ TEST(HtmlPageDecoder, ByteOrderMarkThenDeclaredEncodingThenUtf8ThenShiftJis)
         EXPECT_EQ(WholePageText(c.bytes), c.text) << c.bytes.toHex().toStdString();
 }
 
+// A browser ends a page that stops inside a character with U+FFFD, in
+// every encoding; a decoder would keep the bytes back and give out nothing.
+TEST(HtmlPageDecoder, ACharacterCutOffAtTheEndIsAReplacementCharacter)
+{
+    const struct {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"\xEF\xBB\xBF<p>\xE8\x89", "<p>\uFFFD"},
+        {"<meta charset=utf-8>\xF0\x9F\x8E", "<meta charset=utf-8>\uFFFD"},
+        {"<meta charset=euc-jp>\xBF\xA7\xBF", "<meta charset=euc-jp>色\uFFFD"},
+        {"<meta charset=gb2312>\xC9", "<meta charset=gb2312>\uFFFD"},
+        {"<meta charset=big5>\xA6", "<meta charset=big5>\uFFFD"},
+        {"<meta charset=euc-kr>\xBB", "<meta charset=euc-kr>\uFFFD"},
+        {"<meta charset=iso-2022-jp>\x1B$B?'?", "<meta charset=iso-2022-jp>色\uFFFD"},
+        {"<meta charset=iso-2022-jp>\x1B", "<meta charset=iso-2022-jp>\uFFFD"},
+        // Whole characters at the end, and a page left in two-byte mode.
+        {"<meta charset=euc-jp>\xBF\xA7", "<meta charset=euc-jp>色"},
+        {"<meta charset=iso-2022-jp>\x1B$B?'", "<meta charset=iso-2022-jp>色"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WholePageText(c.bytes), c.text) << c.bytes.toHex().toStdString();
+}
+
 // A page longer than one piece, without a declaration: UTF-8 as long as it
 // is valid, and from its beginning again as Shift_JIS once it is not.
 TEST(HtmlPageDecoder, LongPagesComeInPiecesAndStartOverWhenNotUtf8)

@@ -20,13 +20,7 @@ fi
 ./scripts/install-deps.sh check
 
 build=build-fuzz
-sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
-cmake -S . -B "$build" -G Ninja \
-  -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DTAVELIN_BUILD_BENCHMARKS=OFF \
-  -DCMAKE_CXX_FLAGS="-O1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link $sanitizers" \
-  -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
-  -DTAVELIN_FUZZ=ON >/dev/null
+./scripts/configure-sanitized.sh "$build" -fsanitize=fuzzer-no-link -DTAVELIN_FUZZ=ON
 cmake --build "$build" -j2 --target tavelin_fuzz_targets
 
 findings=$build/findings

@@ -5,19 +5,12 @@
 # Any sanitizer report fails the run, also one from a process whose exit code
 # a test does not look at (the program an end-to-end test starts, a forked
 # child): every report goes to a file, and the run fails when one exists.
-# Built with clang, whose runtime writes undefined-behaviour reports to the
-# log file too; GCC's sends them to standard error whatever the options say.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh check
 
 build=build-asan
-sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
-cmake -S . -B "$build" -G Ninja \
-  -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DTAVELIN_BUILD_BENCHMARKS=OFF \
-  -DCMAKE_CXX_FLAGS="-O1 -fno-omit-frame-pointer $sanitizers" \
-  -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
+./scripts/configure-sanitized.sh "$build"
 cmake --build "$build" -j2
 
 reports="$PWD/$build/sanitizer-reports"

@@ -66,6 +66,97 @@ QByteArray ValueFillingABody(qsizetype size)
     return html + ">";
 }
 
+// Short attributes with values, one after another in a body tag never closed.
+QByteArray AttributesWithValues(qsizetype size)
+{
+    return Repeat("<body ", "a=b ", size);
+}
+
+// Attributes without values, each ending at the blank after its name.
+QByteArray AttributesWithoutValues(qsizetype size)
+{
+    return Repeat("<body ", "a ", size);
+}
+
+// The colour attributes over and over in one tag, all but the first of each passed over.
+QByteArray ColourAttributesRepeated(qsizetype size)
+{
+    return Repeat("<body ", "bgcolor=#fff text=\"#000\" link='#00f' alink vlink= ", size);
+}
+
+// A double-quoted value never closed, holding ">" and whole body tags.
+QByteArray UnclosedDoubleQuote(qsizetype size)
+{
+    return Repeat("<body text=\"", "x> <body bgcolor=red> ' ", size);
+}
+
+// A single-quoted value never closed, holding ">", '"' and whole body tags.
+QByteArray UnclosedSingleQuote(qsizetype size)
+{
+    return Repeat("<body text='", "x> <body bgcolor=\"red\"> \" ", size);
+}
+
+// Less-than signs only: a tag opened at every character and given up at the next.
+QByteArray LessThanSigns(qsizetype size)
+{
+    return Repeat({}, "<", size);
+}
+
+// "<<body" over and over: a body tag whose name never ends.
+QByteArray BodyTagsOpenedTwice(qsizetype size)
+{
+    return Repeat({}, "<<body", size);
+}
+
+// "</" over and over: a bogus comment that no ">" ends.
+QByteArray EndTagOpenings(qsizetype size)
+{
+    return Repeat({}, "</", size);
+}
+
+// "<!" over and over: a markup declaration that no ">" ends.
+QByteArray MarkupDeclarationOpenings(qsizetype size)
+{
+    return Repeat({}, "<!", size);
+}
+
+// A comment never closed, full of dashes and "--!" that come close to ending it.
+QByteArray UnterminatedComment(qsizetype size)
+{
+    return Repeat("<!--", "--! - -> --x -!> ---!- <body bgcolor=red> ", size);
+}
+
+// Script text never closed, full of end tags one letter short or long.
+QByteArray UnterminatedScript(qsizetype size)
+{
+    return Repeat("<script>", "</scrip> </scripts> </script_ </SCRIP <body bgcolor=red> ", size);
+}
+
+// Escaped script text never closed, going in and out of its doubly escaped part.
+QByteArray EscapedScriptToggling(qsizetype size)
+{
+    return Repeat("<script><!--", "<script> - -- </script> <-- </scrip> ", size);
+}
+
+// Title text never closed, full of end tags one letter short or long.
+QByteArray UnterminatedTitle(qsizetype size)
+{
+    return Repeat("<title>", "</titl> </titles> </title_ </TITL <body bgcolor=red> ", size);
+}
+
+// Body tags each with a value too long for the first reading, all taken on the second.
+QByteArray LongValuesInManyBodies(qsizetype size)
+{
+    return Repeat({}, "<body text=" + QByteArray(70000, '#') + ">", size);
+}
+
+// A value filling a body, made of references to be decoded once the value is whole.
+QByteArray ReferencesFillingABody(qsizetype size)
+{
+    QByteArray html = Repeat("<body text=", "&amp;&#x23;&lt&a&#&", size - 1);
+    return html + ">";
+}
+
 void Import(const QByteArray& bytes)
 {
     benchmark::DoNotOptimize(ReadBodyColoursOfHtmlFile(bytes));
@@ -133,6 +224,36 @@ BENCHMARK_CAPTURE(BenchmarkImport, ValueFillingABody, ValueFillingABody)
 BENCHMARK_CAPTURE(BenchmarkImport, DottedCapitalI, DottedCapitalI)
     ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BenchmarkImport, LetterAndDottedCapitalI, LetterAndDottedCapitalI)
+    ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchmarkImport, AttributesWithValues, AttributesWithValues)
+    ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchmarkImport, AttributesWithoutValues, AttributesWithoutValues)
+    ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchmarkImport, ColourAttributesRepeated, ColourAttributesRepeated)
+    ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchmarkImport, UnclosedDoubleQuote, UnclosedDoubleQuote)
+    ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchmarkImport, UnclosedSingleQuote, UnclosedSingleQuote)
+    ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchmarkImport, LessThanSigns, LessThanSigns)
+    ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchmarkImport, BodyTagsOpenedTwice, BodyTagsOpenedTwice)
+    ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchmarkImport, EndTagOpenings, EndTagOpenings)
+    ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchmarkImport, MarkupDeclarationOpenings, MarkupDeclarationOpenings)
+    ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchmarkImport, UnterminatedComment, UnterminatedComment)
+    ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchmarkImport, UnterminatedScript, UnterminatedScript)
+    ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchmarkImport, EscapedScriptToggling, EscapedScriptToggling)
+    ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchmarkImport, UnterminatedTitle, UnterminatedTitle)
+    ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchmarkImport, LongValuesInManyBodies, LongValuesInManyBodies)
+    ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchmarkImport, ReferencesFillingABody, ReferencesFillingABody)
     ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -77,6 +77,14 @@ constexpr std::array<NamedReference, 54> asciiReferences = {{
     {u"vert;", u"|"},
 }};
 
+static_assert(std::ranges::is_sorted(asciiReferences, {}, &NamedReference::name));
+
+// Orders references and characters by the first character of the name.
+struct ByFirstCharacter {
+    bool operator()(const NamedReference& reference, char16_t c) const { return reference.name.front() < c; }
+    bool operator()(char16_t c, const NamedReference& reference) const { return c < reference.name.front(); }
+};
+
 // What a numeric reference to one of 0x80 to 0x9F stands for: the character
 // of windows-1252 there, or 0 where the number is kept.
 constexpr std::array<char16_t, 32> c1Replacements = {
@@ -186,11 +194,15 @@ private:
     void DecodeName(qsizetype start)
     {
         const QStringView rest(chars_ + start + 1, size_ - start - 1);
+        // Only the few names that begin with the letter after "&" are tried,
+        // so that a value made of references is read as fast as any other.
+        const auto [from, to] = std::equal_range(asciiReferences.begin(), asciiReferences.end(),
+                                                 rest.front().unicode(), ByFirstCharacter{});
         const NamedReference* longest = nullptr;
-        for (const NamedReference& reference : asciiReferences) {
-            if (rest.startsWith(QStringView(reference.name))
-                && (!longest || reference.name.size() > longest->name.size()))
-                longest = &reference;
+        for (auto reference = from; reference != to; ++reference) {
+            if (rest.startsWith(QStringView(reference->name))
+                && (!longest || reference->name.size() > longest->name.size()))
+                longest = &*reference;
         }
         if (!longest) {
             CopyTo(start + 1);

@@ -41,18 +41,19 @@ bool EndsInShiftJisLeadByte(QByteArrayView bytes)
     return false;
 }
 
-// Whether bytes end in a UTF-8 sequence that they do not finish, which a
-// decoder keeps back for the bytes that never come.
-bool EndsInsideUtf8Character(QByteArrayView bytes)
+// How many bytes at the end of bytes begin a UTF-8 sequence that they do
+// not finish, which a decoder keeps back for the bytes still to come; 0 when
+// bytes end between characters.
+qsizetype UnfinishedUtf8Bytes(QByteArrayView bytes)
 {
     for (qsizetype back = 1; back <= std::min<qsizetype>(4, bytes.size()); ++back) {
         const uchar byte = bytes[bytes.size() - back];
         if ((byte & 0xC0) == 0x80)
             continue;  // a continuation byte
         const qsizetype length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-        return length > back;
+        return length > back ? back : 0;
     }
-    return false;
+    return 0;
 }
 
 QString DecodeShiftJis(QByteArrayView bytes)
@@ -142,13 +143,19 @@ QStringView HtmlPageDecoder::NextPiece()
 {
     startedOver_ = false;
     while (!rest_.isEmpty()) {
-        const QByteArrayView bytes = rest_.first(std::min(rest_.size(), pieceBytes));
+        qsizetype size = std::min(rest_.size(), pieceBytes);
+        // Qt's UTF-8 decoder loses the character after a broken sequence
+        // that is split between two calls, so a piece ends between
+        // characters.
+        if ((tryingUtf8_ || decoderName_ == "UTF-8") && size < rest_.size())
+            size -= UnfinishedUtf8Bytes(rest_.first(size));
+        const QByteArrayView bytes = rest_.first(size);
         rest_ = rest_.sliced(bytes.size());
         const qsizetype space = decoder_->requiredSpace(bytes.size());
         if (buffer_.size() < space)
             buffer_.resize(space);
         const QChar* const end = decoder_->appendToBuffer(buffer_.data(), bytes);
-        if (tryingUtf8_ && (decoder_->hasError() || (rest_.isEmpty() && EndsInsideUtf8Character(page_)))) {
+        if (tryingUtf8_ && (decoder_->hasError() || (rest_.isEmpty() && UnfinishedUtf8Bytes(page_) > 0))) {
             StartOverAsShiftJis();
             continue;
         }

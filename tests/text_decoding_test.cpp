@@ -92,6 +92,17 @@ TEST(HtmlPageDecoder, ACharacterCutOffAtTheEndIsAReplacementCharacter)
         EXPECT_EQ(WholePageText(c.bytes), c.text) << c.bytes.toHex().toStdString();
 }
 
+// A broken character split between two pieces: the line end after it
+// stays, and keeps the attributes on either side apart.
+TEST(HtmlPageDecoder, ABrokenCharacterAtTheEndOfAPieceKeepsWhatFollows)
+{
+    const QByteArray head = "<meta charset=utf-8>";
+    for (const qsizetype pieceEnd : {64 * 1024 - 1, 64 * 1024, 64 * 1024 + 1}) {
+        const QByteArray page = head + QByteArray(pieceEnd - head.size() - 1, 'a') + "\xE8\x89\nb";
+        EXPECT_EQ(WholePageText(page).right(2), u"\nb") << pieceEnd;
+    }
+}
+
 // A page longer than one piece, without a declaration: UTF-8 as long as it
 // is valid, and from its beginning again as Shift_JIS once it is not.
 TEST(HtmlPageDecoder, LongPagesComeInPiecesAndStartOverWhenNotUtf8)

@@ -7,12 +7,12 @@ namespace {
 
 class NullView : public ColourView {
 public:
-    void SetScrollPosition(int, int) override {}
-    void SetPreviewBackColour(Rgb) override {}
-    void SetSampleTextColour(Rgb) override {}
-    void SetSampleCaption(const QString&) override {}
-    void SetTagText(const QString&) override {}
-    void AppendTableRows(const QStringList&) override {}
+    void SetScrollPosition(int, int) override { }
+    void SetPreviewBackColour(Rgb) override { }
+    void SetSampleTextColour(Rgb) override { }
+    void SetSampleCaption(const QString&) override { }
+    void SetTagText(const QString&) override { }
+    void AppendTableRows(const QStringList&) override { }
 };
 
 // The shipped colour table loaded until the table is full, as after very

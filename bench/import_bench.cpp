@@ -145,8 +145,8 @@ void BenchmarkImport(benchmark::State& state, const PageKind& kind)
         next = (next + 1) % copies.size();
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
-    state.counters["time_per_MB"] = benchmark::Counter(
-        double(state.iterations() * megabytes), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["time_per_MB"] = benchmark::Counter(double(state.iterations() * megabytes),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["peak_x_file"] = PeakMemoryMultiple(bytes);
 }
 
@@ -154,7 +154,10 @@ void RegisterImportBenchmarks()
 {
     for (const PageKind& kind : pageKinds) {
         benchmark::RegisterBenchmark((QByteArray("BenchmarkImport/") + kind.name).constData(), BenchmarkImport, kind)
-            ->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+            ->Arg(1)
+            ->Arg(10)
+            ->Arg(50)
+            ->Unit(benchmark::kMillisecond);
     }
 }
 

@@ -31,15 +31,14 @@ constexpr bool IsAsciiHexDigit(char16_t c)
 inline bool EqualsIgnoringAsciiCase(QStringView text, QStringView lowerWord)
 {
     return text.size() == lowerWord.size()
-           && std::equal(text.begin(), text.end(), lowerWord.begin(),
-                         [](QChar c, QChar lower) { return AsciiLower(c.unicode()) == lower.unicode(); });
+        && std::equal(text.begin(), text.end(), lowerWord.begin(),
+                      [](QChar c, QChar lower) { return AsciiLower(c.unicode()) == lower.unicode(); });
 }
 
 inline QString AsciiLowerCase(QStringView text)
 {
     QString lower(text.size(), Qt::Uninitialized);
-    std::transform(text.begin(), text.end(), lower.begin(),
-                   [](QChar c) { return QChar(AsciiLower(c.unicode())); });
+    std::transform(text.begin(), text.end(), lower.begin(), [](QChar c) { return QChar(AsciiLower(c.unicode())); });
     return lower;
 }
 

@@ -21,60 +21,24 @@ struct NamedReference {
 // ASCII characters; the few without ";" are the legacy forms browsers also
 // accept without it.
 constexpr std::array<NamedReference, 54> asciiReferences = {{
-    {u"AMP", u"&"},
-    {u"AMP;", u"&"},
-    {u"DiacriticalGrave;", u"`"},
-    {u"GT", u">"},
-    {u"GT;", u">"},
-    {u"Hat;", u"^"},
-    {u"LT", u"<"},
-    {u"LT;", u"<"},
-    {u"NewLine;", u"\n"},
-    {u"QUOT", u"\""},
-    {u"QUOT;", u"\""},
-    {u"Tab;", u"\t"},
-    {u"UnderBar;", u"_"},
-    {u"VerticalLine;", u"|"},
-    {u"amp", u"&"},
-    {u"amp;", u"&"},
-    {u"apos;", u"'"},
-    {u"ast;", u"*"},
-    {u"bsol;", u"\\"},
-    {u"colon;", u":"},
-    {u"comma;", u","},
-    {u"commat;", u"@"},
-    {u"dollar;", u"$"},
-    {u"equals;", u"="},
-    {u"excl;", u"!"},
-    {u"fjlig;", u"fj"},
-    {u"grave;", u"`"},
-    {u"gt", u">"},
-    {u"gt;", u">"},
-    {u"lbrace;", u"{"},
-    {u"lbrack;", u"["},
-    {u"lcub;", u"{"},
-    {u"lowbar;", u"_"},
-    {u"lpar;", u"("},
-    {u"lsqb;", u"["},
-    {u"lt", u"<"},
-    {u"lt;", u"<"},
-    {u"midast;", u"*"},
-    {u"num;", u"#"},
-    {u"percnt;", u"%"},
-    {u"period;", u"."},
-    {u"plus;", u"+"},
-    {u"quest;", u"?"},
-    {u"quot", u"\""},
-    {u"quot;", u"\""},
-    {u"rbrace;", u"}"},
-    {u"rbrack;", u"]"},
-    {u"rcub;", u"}"},
-    {u"rpar;", u")"},
-    {u"rsqb;", u"]"},
-    {u"semi;", u";"},
-    {u"sol;", u"/"},
-    {u"verbar;", u"|"},
-    {u"vert;", u"|"},
+    {u"AMP", u"&"},       {u"AMP;", u"&"},          {u"DiacriticalGrave;", u"`"},
+    {u"GT", u">"},        {u"GT;", u">"},           {u"Hat;", u"^"},
+    {u"LT", u"<"},        {u"LT;", u"<"},           {u"NewLine;", u"\n"},
+    {u"QUOT", u"\""},     {u"QUOT;", u"\""},        {u"Tab;", u"\t"},
+    {u"UnderBar;", u"_"}, {u"VerticalLine;", u"|"}, {u"amp", u"&"},
+    {u"amp;", u"&"},      {u"apos;", u"'"},         {u"ast;", u"*"},
+    {u"bsol;", u"\\"},    {u"colon;", u":"},        {u"comma;", u","},
+    {u"commat;", u"@"},   {u"dollar;", u"$"},       {u"equals;", u"="},
+    {u"excl;", u"!"},     {u"fjlig;", u"fj"},       {u"grave;", u"`"},
+    {u"gt", u">"},        {u"gt;", u">"},           {u"lbrace;", u"{"},
+    {u"lbrack;", u"["},   {u"lcub;", u"{"},         {u"lowbar;", u"_"},
+    {u"lpar;", u"("},     {u"lsqb;", u"["},         {u"lt", u"<"},
+    {u"lt;", u"<"},       {u"midast;", u"*"},       {u"num;", u"#"},
+    {u"percnt;", u"%"},   {u"period;", u"."},       {u"plus;", u"+"},
+    {u"quest;", u"?"},    {u"quot", u"\""},         {u"quot;", u"\""},
+    {u"rbrace;", u"}"},   {u"rbrack;", u"]"},       {u"rcub;", u"}"},
+    {u"rpar;", u")"},     {u"rsqb;", u"]"},         {u"semi;", u";"},
+    {u"sol;", u"/"},      {u"verbar;", u"|"},       {u"vert;", u"|"},
 }};
 
 static_assert(std::ranges::is_sorted(asciiReferences, {}, &NamedReference::name));
@@ -87,11 +51,10 @@ struct ByFirstCharacter {
 
 // What a numeric reference to one of 0x80 to 0x9F stands for: the character
 // of windows-1252 there, or 0 where the number is kept.
-constexpr std::array<char16_t, 32> c1Replacements = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr std::array<char16_t, 32> c1Replacements = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                                     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 constexpr char32_t maxCodePoint = 0x10FFFF;
 
@@ -124,7 +87,7 @@ char32_t CharacterOfNumber(char32_t number)
 // long as the characters it stands for.
 class ValueDecoder {
 public:
-    ValueDecoder(QChar* value, qsizetype size) : chars_(value), size_(size) {}
+    ValueDecoder(QChar* value, qsizetype size) : chars_(value), size_(size) { }
 
     qsizetype Decode()
     {
@@ -196,8 +159,8 @@ private:
         const QStringView rest(chars_ + start + 1, size_ - start - 1);
         // Only the few names that begin with the letter after "&" are tried,
         // so that a value made of references is read as fast as any other.
-        const auto [from, to] = std::equal_range(asciiReferences.begin(), asciiReferences.end(),
-                                                 rest.front().unicode(), ByFirstCharacter{});
+        const auto [from, to] = std::equal_range(asciiReferences.begin(), asciiReferences.end(), rest.front().unicode(),
+                                                 ByFirstCharacter{});
         const NamedReference* longest = nullptr;
         for (auto reference = from; reference != to; ++reference) {
             if (rest.startsWith(QStringView(reference->name))

@@ -123,15 +123,14 @@ qsizetype FindDelimiter(QStringView piece, qsizetype from, const Delimiters& del
 {
     return std::find_if(piece.begin() + from, piece.end(),
                         [&](QChar c) { return c.unicode() < delimiters.size() && delimiters[c.unicode()]; })
-           - piece.begin();
+        - piece.begin();
 }
 
 // The position of the first of the two characters a and b in piece from
 // from on, or the end of piece.
 qsizetype FindEither(QStringView piece, qsizetype from, char16_t a, char16_t b)
 {
-    return std::find_if(piece.begin() + from, piece.end(), [&](QChar c) { return c == a || c == b; })
-           - piece.begin();
+    return std::find_if(piece.begin() + from, piece.end(), [&](QChar c) { return c == a || c == b; }) - piece.begin();
 }
 
 }  // namespace
@@ -443,9 +442,9 @@ void BodyTagReader::Read(QStringView piece)
                 else
                     EmitTag();
             } else {
-                state_ = state_ == State::RawTextEndTagName       ? State::RawText
-                         : state_ == State::ScriptDataEndTagName ? State::ScriptData
-                                                                  : State::ScriptDataEscaped;
+                state_ = state_ == State::RawTextEndTagName ? State::RawText
+                    : state_ == State::ScriptDataEndTagName ? State::ScriptData
+                                                            : State::ScriptDataEscaped;
             }
             break;
         case State::ScriptDataEscapeStart:
@@ -476,14 +475,16 @@ void BodyTagReader::Read(QStringView piece)
         case State::ScriptDataEscapedDashDash:
         case State::ScriptDataDoubleEscapedDash:
         case State::ScriptDataDoubleEscapedDashDash: {
-            const bool doubly =
-                state_ == State::ScriptDataDoubleEscapedDash || state_ == State::ScriptDataDoubleEscapedDashDash;
+            const bool doubly = state_ == State::ScriptDataDoubleEscapedDash
+                || state_ == State::ScriptDataDoubleEscapedDashDash;
             ++at;
             if (c == u'-')
                 state_ = doubly ? State::ScriptDataDoubleEscapedDashDash : State::ScriptDataEscapedDashDash;
             else if (c == u'<')
                 state_ = doubly ? State::ScriptDataDoubleEscapedLessThanSign : State::ScriptDataEscapedLessThanSign;
-            else if (c == u'>' && (state_ == State::ScriptDataEscapedDashDash || state_ == State::ScriptDataDoubleEscapedDashDash))
+            else if (c == u'>'
+                     && (state_ == State::ScriptDataEscapedDashDash
+                         || state_ == State::ScriptDataDoubleEscapedDashDash))
                 state_ = State::ScriptData;
             else
                 state_ = doubly ? State::ScriptDataDoubleEscaped : State::ScriptDataEscaped;
@@ -544,8 +545,9 @@ void BodyTagReader::AppendToName(QStringView characters)
 
 bool BodyTagReader::NameIs(QStringView lowerName) const
 {
-    return nameLength_ == lowerName.size() && std::equal(lowerName.begin(), lowerName.end(), name_.begin(),
-                                                          [](QChar a, char16_t b) { return a.unicode() == b; });
+    return nameLength_ == lowerName.size()
+        && std::equal(lowerName.begin(), lowerName.end(), name_.begin(),
+                      [](QChar a, char16_t b) { return a.unicode() == b; });
 }
 
 void BodyTagReader::StartTag(bool endTag)
@@ -634,7 +636,8 @@ BodyColourValues ReadBodyColoursOfHtmlFile(QByteArrayView file)
     // Values are limited at first, so that a tag the page never closes
     // cannot fill memory with a value that counts for nothing; only a body
     // that takes a longer value makes the page be read again without limit.
-    for (const std::optional<qsizetype> valueLimit : {std::optional<qsizetype>(pieceValueLimit), std::optional<qsizetype>()}) {
+    for (const std::optional<qsizetype> valueLimit :
+         {std::optional<qsizetype>(pieceValueLimit), std::optional<qsizetype>()}) {
         HtmlPageDecoder decoder(file);
         std::optional<BodyTagReader> reader(std::in_place, valueLimit);
         for (QStringView piece = decoder.NextPiece(); !piece.isEmpty(); piece = decoder.NextPiece()) {

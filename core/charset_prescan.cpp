@@ -68,7 +68,7 @@ std::optional<QByteArrayView> LabelInContent(QByteArrayView content)
 
 class Prescan {
 public:
-    explicit Prescan(QByteArrayView bytes) : bytes_(bytes) {}
+    explicit Prescan(QByteArrayView bytes) : bytes_(bytes) { }
 
     QByteArrayView Run()
     {
@@ -103,10 +103,7 @@ public:
     }
 
 private:
-    char At(qsizetype offset) const
-    {
-        return pos_ + offset < bytes_.size() ? bytes_[pos_ + offset] : '\0';
-    }
+    char At(qsizetype offset) const { return pos_ + offset < bytes_.size() ? bytes_[pos_ + offset] : '\0'; }
 
     bool StandsHere(QByteArrayView word) const { return bytes_.sliced(pos_).startsWith(word); }
 

@@ -13,8 +13,8 @@ namespace tavelin {
 namespace {
 
 // The sample word's caption for each category; the background has none.
-constexpr std::array<QStringView, CategoryCount> sampleCaptions = {
-    u"", u"テキスト", u"リンク前", u"リンク中", u"リンク後"};
+constexpr std::array<QStringView, CategoryCount> sampleCaptions = {u"", u"テキスト", u"リンク前", u"リンク中",
+                                                                   u"リンク後"};
 
 }  // namespace
 

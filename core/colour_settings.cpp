@@ -35,8 +35,7 @@ void LoadColours(PageColours& colours, const ProfileFile& settings)
 {
     for (int category = 0; category < CategoryCount; ++category) {
         for (int channel = 0; channel < ChannelCount; ++channel) {
-            const QString text = settings.ReadSetting(Section, keyOf(category, channel),
-                                                      QStringLiteral("0"));
+            const QString text = settings.ReadSetting(Section, keyOf(category, channel), QStringLiteral("0"));
             colours[category][channel] = ClampChannel(LeadingNumber(text));
         }
     }
@@ -46,8 +45,7 @@ void SaveColours(const PageColours& colours, const ProfileFile& settings)
 {
     for (int category = 0; category < CategoryCount; ++category) {
         for (int channel = 0; channel < ChannelCount; ++channel)
-            settings.WriteSetting(Section, keyOf(category, channel),
-                                  ChannelText(colours[category][channel]));
+            settings.WriteSetting(Section, keyOf(category, channel), ChannelText(colours[category][channel]));
     }
 }
 

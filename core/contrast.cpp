@@ -17,8 +17,8 @@ double LinearComponent(int component)
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-constexpr std::array<QStringView, CategoryCount> categoryNames = {
-    u"背景", u"文字", u"リンク前", u"リンク中", u"リンク後"};
+constexpr std::array<QStringView, CategoryCount> categoryNames = {u"背景", u"文字", u"リンク前", u"リンク中",
+                                                                  u"リンク後"};
 
 QStringView LevelText(TextContrastLevel level)
 {
@@ -52,7 +52,7 @@ void AppendLine(QString& text, int front, int back, double ratio, QStringView ma
 double RelativeLuminance(Rgb colour)
 {
     return 0.2126 * LinearComponent(colour.red) + 0.7152 * LinearComponent(colour.green)
-           + 0.0722 * LinearComponent(colour.blue);
+        + 0.0722 * LinearComponent(colour.blue);
 }
 
 double ContrastRatio(Rgb first, Rgb second)

@@ -183,10 +183,9 @@ QStringView CssColourValueLine(QStringView name)
         return {};
     const QString lower = AsciiLowerCase(name);
     const std::u16string_view key(reinterpret_cast<const char16_t*>(lower.utf16()), lower.size());
-    const auto found = std::lower_bound(cssColours.begin(), cssColours.end(), key,
-                                        [](const NamedColour& colour, std::u16string_view wanted) {
-                                            return colour.name < wanted;
-                                        });
+    const auto found = std::lower_bound(
+        cssColours.begin(), cssColours.end(), key,
+        [](const NamedColour& colour, std::u16string_view wanted) { return colour.name < wanted; });
     if (found == cssColours.end() || found->name != key)
         return {};
     return found->valueLine;

@@ -271,8 +271,9 @@ QByteArrayView EncodingOfLabel(QByteArrayView label)
     std::transform(label.begin(), label.end(), lower.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
     const std::string_view key(lower.data(), std::size_t(label.size()));
-    const auto found = std::lower_bound(labels.begin(), labels.end(), key,
-                                        [](const Label& entry, std::string_view wanted) { return entry.label < wanted; });
+    const auto found = std::lower_bound(
+        labels.begin(), labels.end(), key,
+        [](const Label& entry, std::string_view wanted) { return entry.label < wanted; });
     if (found == labels.end() || found->label != key)
         return {};
     return QByteArrayView(found->encoding.data(), qsizetype(found->encoding.size()));

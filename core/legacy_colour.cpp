@@ -25,7 +25,7 @@ Channels ChannelsOfValueLine(QStringView line)
     Channels channels{};
     for (int channel = 0; channel < ChannelCount; ++channel)
         channels[channel] = HexDigitValue(line[1 + 2 * channel].unicode()) * 16
-                            + HexDigitValue(line[2 + 2 * channel].unicode());
+            + HexDigitValue(line[2 + 2 * channel].unicode());
     return channels;
 }
 

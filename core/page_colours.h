@@ -18,8 +18,8 @@ inline constexpr int ChannelCount = 3;
 using PageColours = std::array<std::array<double, ChannelCount>, CategoryCount>;
 
 // The body attribute of each category, in category order.
-inline constexpr std::array<QStringView, CategoryCount> attributeNames = {
-    u"bgcolor", u"text", u"link", u"alink", u"vlink"};
+inline constexpr std::array<QStringView, CategoryCount> attributeNames = {u"bgcolor", u"text", u"link", u"alink",
+                                                                          u"vlink"};
 
 // The colour that category shows on screen: its channels rounded.
 Rgb ColourOf(const PageColours& colours, int category);

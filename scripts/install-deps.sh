@@ -18,12 +18,13 @@ run_packages=(
 # The tests and benchmarks: GoogleTest, Google Benchmark, a real X server with
 # the tools that drive it, the checkers for the installed desktop files, and
 # the accessibility bus with its Python client, to see the window as a screen
-# reader does.
+# reader does, and clang-format, which checks the code's format.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool xclip xauth libx11-dev
   desktop-file-utils appstream
   at-spi2-core python3-pyatspi dbus
+  clang-format
 )
 # CPack's Debian generator computes the dependencies with dpkg-shlibdeps,
 # which needs file to recognise the binaries.

@@ -53,8 +53,7 @@ QString ProfileFile::Path() const
     return dir.filePath(*std::min_element(sameButCase.begin(), sameButCase.end()));
 }
 
-QString ProfileFile::ReadSetting(const QString& section, const QString& key,
-                                 const QString& defaultValue) const
+QString ProfileFile::ReadSetting(const QString& section, const QString& key, const QString& defaultValue) const
 {
     QFile file(Path());
     if (!file.open(QIODevice::ReadOnly))
@@ -63,8 +62,7 @@ QString ProfileFile::ReadSetting(const QString& section, const QString& key,
     return QString::fromUtf8(cutToLimit(value ? *value : defaultValue.toUtf8()));
 }
 
-void ProfileFile::WriteSetting(const QString& section, const QString& key,
-                               const QString& value) const
+void ProfileFile::WriteSetting(const QString& section, const QString& key, const QString& value) const
 {
     const QString path = Path();
     QByteArray content;

@@ -15,8 +15,7 @@ public:
     // The value of key in section, or defaultValue when the file, the section
     // or the key is missing or the file cannot be read. Values longer than
     // 127 bytes come back cut to 127 bytes.
-    QString ReadSetting(const QString& section, const QString& key,
-                        const QString& defaultValue) const;
+    QString ReadSetting(const QString& section, const QString& key, const QString& defaultValue) const;
 
     // Sets key in section to value, creating directory, file, section and key
     // as needed. The file is replaced as a whole or not at all, except that a

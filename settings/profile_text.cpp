@@ -14,37 +14,32 @@ namespace {
 
 // The line rules work on code units, so that they serve 8-bit text as they
 // are and UTF-16 text without a lossy conversion.
-template <typename Char>
-using Text = std::basic_string_view<Char>;
+template <typename Char> using Text = std::basic_string_view<Char>;
 
 enum class LineKind { Blank, Comment, Section, Entry };
 
-template <typename Char>
-struct Line {
+template <typename Char> struct Line {
     std::size_t start = 0;  // first unit of the line
     std::size_t end = 0;    // one past its last unit, line end excluded
     std::size_t next = 0;   // start of the following line
     LineKind kind = LineKind::Blank;
-    Text<Char> name;        // section name or entry key
-    Text<Char> value;       // entry value as read
+    Text<Char> name;   // section name or entry key
+    Text<Char> value;  // entry value as read
 };
 
 // What the profile functions trim as white space, ^Z (the old DOS end-of-file
 // mark) included.
-template <typename Char>
-bool isBlank(Char c)
+template <typename Char> bool isBlank(Char c)
 {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == 0x1a;
 }
 
-template <typename Char>
-bool isLineEnd(Char c)
+template <typename Char> bool isLineEnd(Char c)
 {
     return c == '\n' || c == '\r';
 }
 
-template <typename Char>
-Text<Char> trimBlanks(Text<Char> text)
+template <typename Char> Text<Char> trimBlanks(Text<Char> text)
 {
     while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
@@ -54,24 +49,20 @@ Text<Char> trimBlanks(Text<Char> text)
 }
 
 // Names and values are C strings to the profile functions: a NUL ends them.
-template <typename Char>
-Text<Char> upToNul(Text<Char> text)
+template <typename Char> Text<Char> upToNul(Text<Char> text)
 {
     return text.substr(0, text.find(Char(0)));
 }
 
 // One matching pair of quotes around a value is not part of it.
-template <typename Char>
-Text<Char> unquote(Text<Char> value)
+template <typename Char> Text<Char> unquote(Text<Char> value)
 {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
-        && value.back() == value.front())
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         return value.substr(1, value.size() - 2);
     return value;
 }
 
-template <typename Char>
-Line<Char> classify(Text<Char> text, std::size_t start, std::size_t end, std::size_t next)
+template <typename Char> Line<Char> classify(Text<Char> text, std::size_t start, std::size_t end, std::size_t next)
 {
     Line<Char> line{start, end, next, LineKind::Blank, {}, {}};
     const Text<Char> content = trimBlanks(text.substr(start, end - start));
@@ -97,8 +88,7 @@ Line<Char> classify(Text<Char> text, std::size_t start, std::size_t end, std::si
 }
 
 // Lines end with LF, CR LF or a lone CR.
-template <typename Char>
-std::vector<Line<Char>> splitLines(Text<Char> text)
+template <typename Char> std::vector<Line<Char>> splitLines(Text<Char> text)
 {
     std::vector<Line<Char>> lines;
     std::size_t start = 0;
@@ -127,9 +117,7 @@ bool sameName(Text<char> stored, const QString& wanted)
 
 bool sameName(Text<char16_t> stored, const QString& wanted)
 {
-    return QStringView(stored.data(), qsizetype(stored.size()))
-               .compare(wanted, Qt::CaseInsensitive)
-           == 0;
+    return QStringView(stored.data(), qsizetype(stored.size())).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
 // The names the caller asks for, as the profile functions take them: up to a
@@ -154,25 +142,21 @@ QString valueArgument(const QString& value)
     return result;
 }
 
-template <typename Char>
-std::basic_string<Char> unitsOf(const QString& text);
+template <typename Char> std::basic_string<Char> unitsOf(const QString& text);
 
-template <>
-std::string unitsOf<char>(const QString& text)
+template <> std::string unitsOf<char>(const QString& text)
 {
     return text.toStdString();
 }
 
-template <>
-std::u16string unitsOf<char16_t>(const QString& text)
+template <> std::u16string unitsOf<char16_t>(const QString& text)
 {
     return text.toStdU16String();
 }
 
 // The first line end of the text, for the lines a rewrite adds; LF when the
 // text has none yet.
-template <typename Char>
-std::basic_string<Char> lineEndOf(Text<Char> text)
+template <typename Char> std::basic_string<Char> lineEndOf(Text<Char> text)
 {
     std::size_t at = 0;
     while (at < text.size() && !isLineEnd(text[at]))
@@ -184,13 +168,11 @@ std::basic_string<Char> lineEndOf(Text<Char> text)
     return {Char('\r')};
 }
 
-template <typename Char>
-auto findSection(const std::vector<Line<Char>>& lines, const QString& section)
+template <typename Char> auto findSection(const std::vector<Line<Char>>& lines, const QString& section)
 {
     // Only the first section of the name counts, for reading as for writing.
     auto header = lines.begin();
-    while (header != lines.end()
-           && !(header->kind == LineKind::Section && sameName(header->name, section)))
+    while (header != lines.end() && !(header->kind == LineKind::Section && sameName(header->name, section)))
         ++header;
     return header;
 }
@@ -210,16 +192,14 @@ std::optional<Text<Char>> findValue(Text<Char> text, const QString& section, con
 }
 
 // A change to a text: length units at position at give way to units.
-template <typename Char>
-struct Edit {
+template <typename Char> struct Edit {
     std::size_t at = 0;
     std::size_t length = 0;
     std::basic_string<Char> units;
 };
 
 template <typename Char>
-Edit<Char> entryEdit(Text<Char> text, const QString& section, const QString& key,
-                     const QString& value)
+Edit<Char> entryEdit(Text<Char> text, const QString& section, const QString& key, const QString& value)
 {
     using String = std::basic_string<Char>;
     const String eol = lineEndOf(text);
@@ -229,8 +209,7 @@ Edit<Char> entryEdit(Text<Char> text, const QString& section, const QString& key
     const auto header = findSection(lines, section);
     if (header == lines.end()) {
         const String gap = text.empty() || isLineEnd(text.back()) ? String() : eol;
-        return {text.size(), 0,
-                gap + Char('[') + unitsOf<Char>(section) + Char(']') + eol + entry + eol};
+        return {text.size(), 0, gap + Char('[') + unitsOf<Char>(section) + Char(']') + eol + entry + eol};
     }
 
     const Line<Char>* lastFilled = &*header;
@@ -246,35 +225,32 @@ Edit<Char> entryEdit(Text<Char> text, const QString& section, const QString& key
     // A lone CR right before an LF would join it into one line end and so
     // swallow the empty line that the LF ends.
     const bool joinsNext = eol == String{Char('\r')} && lastFilled->next < text.size()
-                           && text[lastFilled->next] == '\n';
+        && text[lastFilled->next] == '\n';
     return {lastFilled->next, 0, entry + (joinsNext ? String{Char('\r'), Char('\n')} : eol)};
 }
 
 }  // namespace
 
-std::optional<QByteArray> FindProfileValue(const QByteArray& content,
-                                           const QString& section, const QString& key)
+std::optional<QByteArray> FindProfileValue(const QByteArray& content, const QString& section, const QString& key)
 {
     const ProfileEncoding encoding = DetectProfileEncoding(content);
     const QByteArrayView body = QByteArrayView(content).sliced(encoding.markSize);
     if (encoding.units == ProfileEncoding::Units::Bytes) {
-        const std::optional<Text<char>> value =
-            findValue(Text<char>(body.data(), std::size_t(body.size())), nameArgument(section),
-                      nameArgument(key));
+        const std::optional<Text<char>> value = findValue(Text<char>(body.data(), std::size_t(body.size())),
+                                                          nameArgument(section), nameArgument(key));
         if (!value)
             return std::nullopt;
         return QByteArray(value->data(), qsizetype(value->size()));
     }
     const std::u16string text = DecodeUtf16Units(body, encoding.units);
-    const std::optional<Text<char16_t>> value =
-        findValue(Text<char16_t>(text), nameArgument(section), nameArgument(key));
+    const std::optional<Text<char16_t>> value = findValue(Text<char16_t>(text), nameArgument(section),
+                                                          nameArgument(key));
     if (!value)
         return std::nullopt;
     return QStringView(value->data(), qsizetype(value->size())).toUtf8();
 }
 
-QByteArray SetProfileValue(const QByteArray& content, const QString& section,
-                           const QString& key, const QString& value)
+QByteArray SetProfileValue(const QByteArray& content, const QString& section, const QString& key, const QString& value)
 {
     // Only the changed entry is encoded; every other byte of the file, a last
     // odd byte of a UTF-16 file included, is copied as it was.
@@ -282,15 +258,14 @@ QByteArray SetProfileValue(const QByteArray& content, const QString& section,
     const QByteArrayView body = QByteArrayView(content).sliced(encoding.markSize);
     QByteArray result = content;
     if (encoding.units == ProfileEncoding::Units::Bytes) {
-        const Edit<char> edit =
-            entryEdit(Text<char>(body.data(), std::size_t(body.size())), nameArgument(section),
-                      nameArgument(key), valueArgument(value));
+        const Edit<char> edit = entryEdit(Text<char>(body.data(), std::size_t(body.size())), nameArgument(section),
+                                          nameArgument(key), valueArgument(value));
         return result.replace(encoding.markSize + qsizetype(edit.at), qsizetype(edit.length),
                               QByteArray(edit.units.data(), qsizetype(edit.units.size())));
     }
     const std::u16string text = DecodeUtf16Units(body, encoding.units);
-    const Edit<char16_t> edit = entryEdit(Text<char16_t>(text), nameArgument(section),
-                                          nameArgument(key), valueArgument(value));
+    const Edit<char16_t> edit = entryEdit(Text<char16_t>(text), nameArgument(section), nameArgument(key),
+                                          valueArgument(value));
     return result.replace(encoding.markSize + 2 * qsizetype(edit.at), 2 * qsizetype(edit.length),
                           EncodeUtf16Units(edit.units, encoding.units));
 }

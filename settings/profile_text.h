@@ -34,14 +34,12 @@ namespace tavelin {
 
 // The value of key in section, or nothing when the section or the key is not
 // there.
-std::optional<QByteArray> FindProfileValue(const QByteArray& content,
-                                           const QString& section, const QString& key);
+std::optional<QByteArray> FindProfileValue(const QByteArray& content, const QString& section, const QString& key);
 
 // content with key in section set to value: the first entry of the key is
 // replaced in place, a new one goes after the last non-blank line of its
 // section, and a missing section is added at the end of the text. Lines added
 // end as the text's first line does, or with LF when it has no line end yet.
-QByteArray SetProfileValue(const QByteArray& content, const QString& section,
-                           const QString& key, const QString& value);
+QByteArray SetProfileValue(const QByteArray& content, const QString& section, const QString& key, const QString& value);
 
 }  // namespace tavelin

@@ -24,19 +24,19 @@ TEST(DecodeAttributeValue, ReferencesLineEndsAndNul)
         {"&#35;fff", "#fff"},
         {"&#x23;FFF", "#FFF"},
         {"&#X23;fff", "#fff"},
-        {"&#35fff", "#fff"},               // the ";" may be missing
+        {"&#35fff", "#fff"},  // the ";" may be missing
         {"&#0035;", "#"},
         {"&num;fff", "#fff"},
         {"&quot;red&quot;", "\"red\""},
         {"&QUOT;", "\""},
         {"&amp;&amp", "&&"},
-        {"&ampx", "&ampx"},                // no ";" and a letter follows: no reference
+        {"&ampx", "&ampx"},  // no ";" and a letter follows: no reference
         {"&amp=1", "&amp=1"},
         {"&amp;x", "&x"},
         {"&lt;&gt;&lt-", "<><-"},
         {"&fjlig;", "fj"},
         {"&Tab;&NewLine;", "\t\n"},
-        {"&nbsp;", "&nbsp;"},              // other characters stay written as they are
+        {"&nbsp;", "&nbsp;"},  // other characters stay written as they are
         {"&unknown;", "&unknown;"},
         {"&", "&"},
         {"& #", "& #"},

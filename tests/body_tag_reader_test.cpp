@@ -88,7 +88,7 @@ TEST(ReadBodyColours, TextOfRawTextAndScriptElementsIsNoMarkup)
     for (const char* element : {"style", "title", "textarea", "xmp", "noframes", "noembed", "iframe", "script"}) {
         const QByteArray name(element);
         const QByteArray html = "<" + name.toUpper() + " a='>'><body bgcolor=red></" + name + "x><body bgcolor=red>"
-                                + "</" + name + " title=\">\"><body text=blue>";
+            + "</" + name + " title=\">\"><body text=blue>";
         ExpectRead({{html.constData(), {nullptr, "blue"}}});
     }
     ExpectRead({
@@ -98,12 +98,10 @@ TEST(ReadBodyColours, TextOfRawTextAndScriptElementsIsNoMarkup)
         {"<style></style", none},
         {"<script>document.write(\"<body bgcolor=red>\")</script><body text=blue>", {nullptr, "blue"}},
         {"<script><!--</script><body bgcolor=red>", {"red"}},
-        {"<script><!--<script></script><body bgcolor=red></script>--></script><body text=blue>",
-         {nullptr, "blue"}},
+        {"<script><!--<script></script><body bgcolor=red></script>--></script><body text=blue>", {nullptr, "blue"}},
         {"<script><!--<script>--><body bgcolor=red></script><body text=blue>", {nullptr, "blue"}},
         {"<script><!--<scripts></script><body text=blue>", {nullptr, "blue"}},
-        {"<script><!-- - -> <script>--!></script><body bgcolor=red></script><body text=blue>",
-         {nullptr, "blue"}},
+        {"<script><!-- - -> <script>--!></script><body bgcolor=red></script><body text=blue>", {nullptr, "blue"}},
         {"<script><!-- <script> </SCRIPT> </script><body text=blue>", {nullptr, "blue"}},
         {"<script><!--><body bgcolor=red></script><body text=blue>", {nullptr, "blue"}},
     });
@@ -159,10 +157,12 @@ TEST(ReadBodyColours, TagCutOffByTheEndCountsForNothing)
 TEST(BodyTagReader, PiecesOfAnySizeReadLikeTheWholePage)
 {
     const QStringList parts = {
-        "<body ", "<BODY\n", "</body>", " bgcolor=", " TEXT = ", " link='", " alink=\"", " vlink", " x=", "#fff",
-        "red", "'", "\"", ">", "/>", " ", "\r\n", "&amp;", "&#35;", "&lt", "<!--", "-->", "--!>", "<!-->", "-",
-        "<!", "<?x", "</p>", "<p title='", "<script>", "</script>", "<!--<script>", "<style>", "</style >",
-        "<title>", "</title>", "<textarea>", "</textarea>", "<plaintext>", "<", "\0", "\u0130"};
+        "<body ",  "<BODY\n",   "</body>", " bgcolor=", " TEXT = ",   " link='",     " alink=\"",   " vlink",
+        " x=",     "#fff",      "red",     "'",         "\"",         ">",           "/>",          " ",
+        "\r\n",    "&amp;",     "&#35;",   "&lt",       "<!--",       "-->",         "--!>",        "<!-->",
+        "-",       "<!",        "<?x",     "</p>",      "<p title='", "<script>",    "</script>",   "<!--<script>",
+        "<style>", "</style >", "<title>", "</title>",  "<textarea>", "</textarea>", "<plaintext>", "<",
+        "\0",      "\u0130"};
     std::mt19937 random(8);
     for (int page = 0; page < 20000; ++page) {
         QString html;
@@ -200,7 +200,8 @@ TEST(ReadBodyColoursOfHtmlFile, LongValuesAreReadWhole)
 TEST(ReadBodyColoursOfHtmlFile, PageThatTurnsOutNotToBeUtf8IsReadAgain)
 {
     const QByteArray page = "<body text=\"\xE8\x89\xB2\">" + QByteArray(200000, 'a') + "<body bgcolor=\x90\x46>";
-    EXPECT_EQ(ReadBodyColoursOfHtmlFile(page), (BodyColourValues{"色", "濶ｲ", std::nullopt, std::nullopt, std::nullopt}));
+    EXPECT_EQ(ReadBodyColoursOfHtmlFile(page),
+              (BodyColourValues{"色", "濶ｲ", std::nullopt, std::nullopt, std::nullopt}));
 }
 
 TEST(ReadBodyColoursOfHtmlFile, PlaintextEndsTheReading)

@@ -9,8 +9,9 @@ TEST(BodyTag, WorkedExample)
 {
     const PageColours colours = {{{255, 255, 255}, {0, 0, 0}, {0, 0, 255}, {255, 0, 0}, {128, 0, 128}}};
     const QString tag = BodyTagText(colours);
-    EXPECT_EQ(tag, QStringLiteral("<body bgcolor='#FFFFFF' text='#000000' link='#0000FF' "
-                                  "alink='#FF0000' vlink='#800080'  >"));
+    EXPECT_EQ(tag,
+              QStringLiteral("<body bgcolor='#FFFFFF' text='#000000' link='#0000FF' "
+                             "alink='#FF0000' vlink='#800080'  >"));
     EXPECT_EQ(tag.size(), 88);
 }
 
@@ -28,8 +29,8 @@ TEST(BodyTag, AttributeDigits)
         const char* attribute;
     };
     const Case cases[] = {
-        {{10, 5, 200}, "text='#0A05C8' "},      // leading zeros below 16
-        {{171, 16, 255}, "text='#AB10FF' "},    // capitals
+        {{10, 5, 200}, "text='#0A05C8' "},         // leading zeros below 16
+        {{171, 16, 255}, "text='#AB10FF' "},       // capitals
         {{127.5, 126.5, 0.5}, "text='#807E00' "},  // halves to even
     };
     for (const Case& c : cases) {

@@ -69,8 +69,9 @@ TEST_F(ColourDocumentTest, BuildBodyTagWritesTheTagBox)
 {
     doc.pageColours[1] = {10, 5, 200};
     doc.BuildBodyTag();
-    EXPECT_EQ(view.tag, "<body bgcolor='#000000' text='#0A05C8' link='#000000' alink='#000000' "
-                        "vlink='#000000'  >");
+    EXPECT_EQ(view.tag,
+              "<body bgcolor='#000000' text='#0A05C8' link='#000000' alink='#000000' "
+              "vlink='#000000'  >");
 }
 
 }  // namespace

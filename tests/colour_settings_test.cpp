@@ -45,8 +45,9 @@ TEST_F(ColourSettingsTest, NewFileHoldsTheFifteenEntriesInOrder)
 
 TEST_F(ColourSettingsTest, HandEditedValuesAreParsedAndKeptInRange)
 {
-    WriteFile(iniPath(), "[Tavelin]\n0;0=12abc\n0;1=abc\n0;2=\n1;0=300\n1;1=-5\n1;2=  64\n"
-                         "2;0=0.00001\n2;1=255.4\n2;2=+7\n3;0=1.5.3\n");
+    WriteFile(iniPath(),
+              "[Tavelin]\n0;0=12abc\n0;1=abc\n0;2=\n1;0=300\n1;1=-5\n1;2=  64\n"
+              "2;0=0.00001\n2;1=255.4\n2;2=+7\n3;0=1.5.3\n");
     PageColours colours;
     LoadColours(colours, profile());
     EXPECT_EQ(colours[0], (std::array<double, 3>{12, 0, 0}));
@@ -65,8 +66,8 @@ TEST_F(ColourSettingsTest, NotepadFilesLoadAndKeepTheirEncoding)
     const QString after = QStringLiteral(
         "[Tavelin]\r\n0;0=255\r\n0;1=0\r\n0;2=64\r\n1;0=0\r\n1;1=0\r\n1;2=0\r\n2;0=0\r\n2;1=0\r\n"
         "2;2=0\r\n3;0=0\r\n3;1=0\r\n3;2=0\r\n4;0=0\r\n4;1=0\r\n4;2=0\r\n");
-    const QStringConverter::Encoding encodings[] = {
-        QStringConverter::Utf8, QStringConverter::Utf16LE, QStringConverter::Utf16BE};
+    const QStringConverter::Encoding encodings[] = {QStringConverter::Utf8, QStringConverter::Utf16LE,
+                                                    QStringConverter::Utf16BE};
     for (const QStringConverter::Encoding encoding : encodings) {
         SCOPED_TRACE(QStringConverter::nameForEncoding(encoding));
         QStringEncoder withMark(encoding, QStringEncoder::Flag::WriteBom);
@@ -83,18 +84,23 @@ TEST_F(ColourSettingsTest, NotepadFilesLoadAndKeepTheirEncoding)
 
 TEST(ChannelText, ShortestTextThatReadsBack)
 {
-    const std::pair<double, const char*> cases[] = {
-        {0, "0"}, {64, "64"}, {255, "255"}, {127.5, "127.5"}, {0.00001, "0.00001"}, {0.1, "0.1"}};
+    const std::pair<double, const char*> cases[] = {{0, "0"},         {64, "64"},           {255, "255"},
+                                                    {127.5, "127.5"}, {0.00001, "0.00001"}, {0.1, "0.1"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(ChannelText(value), QString::fromLatin1(text));
 }
 
 TEST(ClampChannel, KeepsValuesWithinTheScrollBarRange)
 {
-    const std::pair<double, double> cases[] = {
-        {-5, 0}, {-0.0, 0}, {300, 255}, {255.4, 255}, {127.5, 127.5},
-        {std::numeric_limits<double>::quiet_NaN(), 0}, {std::numeric_limits<double>::infinity(), 255},
-        {std::numeric_limits<double>::max(), 255}, {-std::numeric_limits<double>::max(), 0}};
+    const std::pair<double, double> cases[] = {{-5, 0},
+                                               {-0.0, 0},
+                                               {300, 255},
+                                               {255.4, 255},
+                                               {127.5, 127.5},
+                                               {std::numeric_limits<double>::quiet_NaN(), 0},
+                                               {std::numeric_limits<double>::infinity(), 255},
+                                               {std::numeric_limits<double>::max(), 255},
+                                               {-std::numeric_limits<double>::max(), 0}};
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(ClampChannel(value), expected) << value;
         EXPECT_FALSE(std::signbit(ClampChannel(value))) << value;

@@ -32,8 +32,7 @@ protected:
 TEST_F(LoadColourTableTest, CrLfAndLfFilesGiveTheSameEntries)
 {
     const QStringList expected = {"#FF0000", "red", "", "#00FF00", "green"};
-    for (const QByteArray bytes : {"#FF0000\r\nred\r\n\r\n#00FF00\r\ngreen\r\n",
-                                   "#FF0000\nred\n\n#00FF00\ngreen"}) {
+    for (const QByteArray bytes : {"#FF0000\r\nred\r\n\r\n#00FF00\r\ngreen\r\n", "#FF0000\nred\n\n#00FF00\ngreen"}) {
         RecordingView freshView;
         ColourDocument fresh(freshView, path);
         WriteFile(path, bytes);
@@ -56,7 +55,7 @@ TEST_F(LoadColourTableTest, TrimmedLoadDropsTheBlanksAndUntrimmedKeepsThem)
     WriteFile(path, "  #FF8000 \r\n  orange  \r\n#000080\r\n\tnavy\t\r\n");
     doc.LoadColourTable(true);
     doc.LoadColourTable(false);
-    const QStringList expected = {"#FF8000",    "orange",   "#000080", "\tnavy\t",
+    const QStringList expected = {"#FF8000",    "orange",     "#000080", "\tnavy\t",
                                   "  #FF8000 ", "  orange  ", "#000080", "\tnavy\t"};
     EXPECT_EQ(entries(), expected);
     EXPECT_EQ(view.tableRows, expected);
@@ -136,8 +135,8 @@ TEST_F(LoadColourTableTest, FileWithoutReadPermissionAppendsNothing)
 {
     WriteFile(path, "#FF0000\nred\n");
     QFile::setPermissions(path, QFile::Permissions());
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                          | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(dir.path(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     const bool emptyAfterLoad = RunUnprivileged([&] {
         doc.LoadColourTable(true);
         if (doc.colourTable().size() != 0 || !view.tableRows.isEmpty())

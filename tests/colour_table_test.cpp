@@ -34,25 +34,18 @@ std::optional<QString> ScannedLookUp(const ColourTable& table, const QString& na
 
 TEST(ColourTableLookUp, GivesTheValueLineBeforeTheLastMatchingEntry)
 {
-    const ColourTable table = TableOf({"#008000", "green", " #FF0000 ", "  red  ", "#111111",
-                                       "Red", "#800000", "red", "#0000FF", "blue\t", "#222222", "GrEy",
-                                       "#333333", "K"});
+    const ColourTable table = TableOf({"#008000", "green", " #FF0000 ", "  red  ", "#111111", "Red", "#800000", "red",
+                                       "#0000FF", "blue\t", "#222222", "GrEy", "#333333", "K"});
     const struct {
         const char* name;
         std::optional<QString> result;
     } cases[] = {
-        {"green", "#008000"},
-        {"red", "#800000"},
-        {"Red", "#111111"},
-        {"RED", "#800000"},   // no exact match: the last one in any letter case
-        {"GREEN", "#008000"},
-        {"grey", "#222222"},
-        {"k", "#333333"},
-        {"\u212A", std::nullopt},  // the Kelvin sign is no K here
-        {"gree", std::nullopt},
-        {"blue", std::nullopt},
-        {"blue\t", "#0000FF"},
-        {"#FF0000", "green"},
+        {"green", "#008000"},   {"red", "#800000"},
+        {"Red", "#111111"},     {"RED", "#800000"},  // no exact match: the last one in any letter case
+        {"GREEN", "#008000"},   {"grey", "#222222"},
+        {"k", "#333333"},       {"\u212A", std::nullopt},  // the Kelvin sign is no K here
+        {"gree", std::nullopt}, {"blue", std::nullopt},
+        {"blue\t", "#0000FF"},  {"#FF0000", "green"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(table.LookUpColourName(QString::fromUtf8(c.name)), c.result) << c.name;
@@ -102,8 +95,8 @@ TEST(ColourTableLookUp, EmptyNameMatchesEmptyAndAllBlankEntries)
 
 TEST(ColourTableLookUp, AgreesWithAScanOfTheWholeTable)
 {
-    const QStringList file = {"#000001", "one", " #000002", "two ", "", "#000003", "one",
-                              "  ", "#000004", "two", "#000005"};
+    const QStringList file = {"#000001", "one", " #000002", "two ", "",       "#000003",
+                              "one",     "  ",  "#000004",  "two",  "#000005"};
     ColourTable table;
     for (int load = 0; load < 3; ++load) {
         table.Append(file);
@@ -130,8 +123,7 @@ TEST(ColourTableAppend, StopsAtTheCap)
     for (int i = 0; i < 32760; ++i)
         lines.append(QString::number(i));
     EXPECT_EQ(table.Append(lines), 32760);
-    EXPECT_EQ(table.Append({"#000001", "beyond1", "#000002", "beyond2", "#000003", "beyond3",
-                            "#000004", "beyond4"}),
+    EXPECT_EQ(table.Append({"#000001", "beyond1", "#000002", "beyond2", "#000003", "beyond3", "#000004", "beyond4"}),
               7);
     EXPECT_EQ(table.size(), ColourTable::MaxEntries);
     EXPECT_EQ(table.at(32766), "#000004");

@@ -43,13 +43,15 @@ TEST_F(ImportBodyColoursTest, PagesInEachJapaneseEncoding)
         const char* text;
         PageColours colours;
     } cases[] = {
-        {"utf8.html", "<title>色見本の表</title>",
+        {"utf8.html",
+         "<title>色見本の表</title>",
          {{{255, 255, 255}, {0, 0, 128}, {255, 255, 255}, unchanged, unchanged}}},
-        {"shift_jis.html", "<title>色見本の表</title>",
+        {"shift_jis.html",
+         "<title>色見本の表</title>",
          {{{255, 255, 204}, {0, 0, 128}, {0, 0, 255}, {255, 0, 0}, {128, 0, 128}}}},
-        {"euc_jp.html", "<p>日本語のページ</p>",
-         {{{204, 255, 204}, {255, 255, 255}, unchanged, unchanged, unchanged}}},
-        {"iso_2022_jp.html", "\n趣味の部屋へようこそ\n",
+        {"euc_jp.html", "<p>日本語のページ</p>", {{{204, 255, 204}, {255, 255, 255}, unchanged, unchanged, unchanged}}},
+        {"iso_2022_jp.html",
+         "\n趣味の部屋へようこそ\n",
          {{{255, 255, 204}, {0, 0, 128}, {0, 0, 255}, unchanged, unchanged}}},
     };
     for (const auto& c : cases) {

@@ -17,8 +17,7 @@ protected:
     ProfileFile profile() const { return ProfileFile(dir.path(), QStringLiteral("Tavelin")); }
     QString read(const char* section, const char* key) const
     {
-        return profile().ReadSetting(QString::fromUtf8(section), QString::fromUtf8(key),
-                                     QStringLiteral("dflt"));
+        return profile().ReadSetting(QString::fromUtf8(section), QString::fromUtf8(key), QStringLiteral("dflt"));
     }
 
     QTemporaryDir dir;
@@ -35,8 +34,7 @@ TEST_F(ProfileFileTest, DefaultWhenFileSectionOrKeyIsMissing)
 
 TEST_F(ProfileFileTest, ReadsCommentsBlanksAndLetterCaseAsTheProfileFunctionsDo)
 {
-    WriteFile(path("tavelin.ini"),
-              "; 0;0=1\n[TAVELIN]\n;0;0=2\n  Key = value with blanks  \r\n0;0=3\n0;0=4\n");
+    WriteFile(path("tavelin.ini"), "; 0;0=1\n[TAVELIN]\n;0;0=2\n  Key = value with blanks  \r\n0;0=3\n0;0=4\n");
     EXPECT_EQ(read("tavelin", "0;0"), "3");  // comment skipped, first entry wins
     EXPECT_EQ(read("Tavelin", "KEY"), "value with blanks");
 }
@@ -52,9 +50,8 @@ TEST_F(ProfileFileTest, WriteCreatesFileSectionAndEntriesInOrder)
 
 TEST_F(ProfileFileTest, WriteLeavesEverythingElseByteForByte)
 {
-    const QByteArray before =
-        "; my colours\r\n[First]\r\nx=1\r\n\r\n[tavelin]\r\n; keep me\r\n0;0 = 5\r\nother=yes\r\n"
-        "\r\n[Last]\r\ny=2";
+    const QByteArray before = "; my colours\r\n[First]\r\nx=1\r\n\r\n[tavelin]\r\n; keep me\r\n0;0 = 5\r\nother=yes\r\n"
+                              "\r\n[Last]\r\ny=2";
     WriteFile(path("tavelin.ini"), before);
     profile().WriteSetting("Tavelin", "0;0", "200");
     profile().WriteSetting("Tavelin", "4;2", "9");
@@ -68,8 +65,7 @@ TEST_F(ProfileFileTest, WriteLeavesEverythingElseByteForByte)
 TEST_F(ProfileFileTest, LongValuesComeBackCutTo127Bytes)
 {
     const QByteArray digits(200, '7');
-    WriteFile(path("tavelin.ini"), "[Tavelin]\nlong=" + digits + "\nutf=" + QByteArray(126, 'a')
-                                       + "\xc3\xa9" + "\n");
+    WriteFile(path("tavelin.ini"), "[Tavelin]\nlong=" + digits + "\nutf=" + QByteArray(126, 'a') + "\xc3\xa9" + "\n");
     EXPECT_EQ(read("Tavelin", "long"), QString(127, u'7'));
     EXPECT_EQ(read("Tavelin", "utf"), QString(126, u'a'));  // no half character
 }
@@ -96,18 +92,16 @@ TEST_F(ProfileFileTest, FileInClosedDirectoryIsRewrittenInPlaceOrLeftAlone)
          "[Tavelin]\n0;0=1\n"},
         {"read-only file", QFile::ReadOwner | QFile::ReadOther, "[Tavelin]\n0;0=42\n"},
     };
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                          | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(dir.path(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     for (const auto& c : cases) {
         const QString programDir = path(c.name);
         ASSERT_TRUE(QDir(dir.path()).mkdir(c.name));
         WriteFile(programDir + "/tavelin.ini", "[Tavelin]\n0;0=42\n");
         QFile::setPermissions(programDir + "/tavelin.ini", c.file);
-        QFile::setPermissions(programDir, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
-                                              | QFile::ExeOther);
-        const bool ran = RunUnprivileged([&] {
-            ProfileFile(programDir, QStringLiteral("tavelin")).WriteSetting("Tavelin", "0;0", "1");
-        });
+        QFile::setPermissions(programDir, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        const bool ran = RunUnprivileged(
+            [&] { ProfileFile(programDir, QStringLiteral("tavelin")).WriteSetting("Tavelin", "0;0", "1"); });
         QFile::setPermissions(programDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         EXPECT_TRUE(ran) << c.name;
         EXPECT_EQ(ReadFile(programDir + "/tavelin.ini"), c.after) << c.name;

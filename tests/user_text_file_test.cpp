@@ -32,8 +32,7 @@ TEST(ReadUserTextFile, NothingWhenTheFileCannotBeRead)
     const QString locked = dir.filePath("locked.html");
     WriteFile(locked, "<body bgcolor=#ffffff>");
     QFile::setPermissions(locked, QFile::WriteOwner);
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                          | QFile::ExeOther);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
     EXPECT_TRUE(RunUnprivileged([&] {
         if (ReadUserTextFile(locked).has_value())
             _exit(1);

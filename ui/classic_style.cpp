@@ -52,7 +52,9 @@ QColor FocusFrameColour(const QPalette& palette)
 
 }  // namespace
 
-ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
+}
 
 int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                             QStyleHintReturn* returnData) const
@@ -120,9 +122,8 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
     if (element == CE_RadioButton) {
         // An option button too narrow to show any of its caption is drawn as
         // its round button alone, centred, with the focus frame around it.
-        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-            button && QProxyStyle::subElementRect(SE_RadioButtonContents, option, widget).left()
-                          >= option->rect.right()) {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option); button
+            && QProxyStyle::subElementRect(SE_RadioButtonContents, option, widget).left() >= option->rect.right()) {
             QStyleOptionButton indicator(*button);
             const int size = pixelMetric(PM_ExclusiveIndicatorWidth, option, widget);
             indicator.rect = QRect(0, 0, size, size);
@@ -151,8 +152,8 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
     }
 }
 
-void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                                      QPainter* painter, const QWidget* widget) const
+void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                      const QWidget* widget) const
 {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     if (control == CC_ScrollBar && (option->state & State_HasFocus)) {

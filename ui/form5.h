@@ -34,8 +34,7 @@ class Form5 : public QMainWindow, private ColourView {
     Q_OBJECT
 
 public:
-    explicit Form5(ProgramFiles files = ProgramFiles::ForProgram(),
-                   PlatformSeams seams = PlatformSeams::Desktop());
+    explicit Form5(ProgramFiles files = ProgramFiles::ForProgram(), PlatformSeams seams = PlatformSeams::Desktop());
     ~Form5() override;
 
     // Handlers, named after their control and event. Public so that tests can

@@ -23,16 +23,14 @@ namespace tavelin {
 
 namespace {
 
-template <typename Widget>
-Widget* place(Widget* widget, const QString& name, const QRect& twips)
+template <typename Widget> Widget* place(Widget* widget, const QString& name, const QRect& twips)
 {
     widget->setObjectName(name);
     widget->setGeometry(twips);
     return widget;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& at,
-                  bool opaque)
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& at, bool opaque)
 {
     auto* label = place(new QLabel(caption, parent), name, at);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -58,8 +56,7 @@ void Form5::CreateControls()
     Label1[0]->setPalette(box);
     previewBack_ = Qt::white;
 
-    Writing = makeLabel(client_, "Writing", QStringLiteral("テキスト"), TwipRect(1320, 240, 1455, 495),
-                        false);
+    Writing = makeLabel(client_, "Writing", QStringLiteral("テキスト"), TwipRect(1320, 240, 1455, 495), false);
     Writing->setFont(JapaneseFont(15.75, true));
     // The word lies over the box; the box beneath shows the contrast tooltip.
     Writing->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -83,8 +80,7 @@ void Form5::CreateControls()
     Option1Group = new QButtonGroup(this);
     const int optionTops[] = {0, 360, 600, 840, 1080};
     for (int n = 0; n < 5; ++n) {
-        Option1[n] = place(new QRadioButton(QStringLiteral("Option1"), client_),
-                           QStringLiteral("Option1(%1)").arg(n),
+        Option1[n] = place(new QRadioButton(QStringLiteral("Option1"), client_), QStringLiteral("Option1(%1)").arg(n),
                            TwipRect(3840, optionTops[n], 255, n == 0 ? 375 : 255));
         Option1Group->addButton(Option1[n], n);
     }
@@ -111,8 +107,7 @@ void Form5::CreateControls()
     Uketugu = place(new WrappingCheckBox(QStringLiteral("設定を受け継ぐ"), client_), "Uketugu",
                     TwipRect(3960, 1440, 975, 375));
 
-    HEXprop = place(new QLineEdit(QStringLiteral("#FFFFFF"), client_), "HEXprop",
-                    TwipRect(0, 1920, 975, 270));
+    HEXprop = place(new QLineEdit(QStringLiteral("#FFFFFF"), client_), "HEXprop", TwipRect(0, 1920, 975, 270));
     HEXok = place(new QPushButton(QStringLiteral("OK"), client_), "HEXok", TwipRect(1080, 1920, 495, 255));
     // Enter in the entry confirms it as OK does; Escape in it or on OK hides
     // it without applying it.
@@ -123,16 +118,14 @@ void Form5::CreateControls()
     HEXprop->addAction(cancelHex);
     HEXok->addAction(cancelHex);
     connect(cancelHex, &QAction::triggered, this, &Form5::HideHexEntry);
-    Command2 = place(new QPushButton(QStringLiteral("COPY"), client_), "Command2",
-                     TwipRect(1800, 1920, 2415, 375));
-    Command3 = place(new QPushButton(QStringLiteral("HIDE"), client_), "Command3",
-                     TwipRect(4320, 1920, 735, 375));
+    Command2 = place(new QPushButton(QStringLiteral("COPY"), client_), "Command2", TwipRect(1800, 1920, 2415, 375));
+    Command3 = place(new QPushButton(QStringLiteral("HIDE"), client_), "Command3", TwipRect(4320, 1920, 735, 375));
     connect(HEXok, &QPushButton::clicked, this, &Form5::HEXok_Click);
     connect(Command2, &QPushButton::clicked, this, &Form5::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form5::Command3_Click);
 
-    Text1 = place(new QPlainTextEdit(QStringLiteral("ここのタグをコピーして使ってください。\n"), client_),
-                  "Text1", TwipRect(0, 2400, 5175, 615));
+    Text1 = place(new QPlainTextEdit(QStringLiteral("ここのタグをコピーして使ってください。\n"), client_), "Text1",
+                  TwipRect(0, 2400, 5175, 615));
     Text1->setFont(JapaneseFont(12));
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);  // the tag can need more lines than fit
@@ -193,9 +186,8 @@ void Form5::CreateMenus()
 
 void Form5::SetFocusOrder()
 {
-    QWidget* const order[] = {Uketugu,    Text1,      HS[0],      Option1[0], Command2, Option1[1],
-                              Option1[2], Option1[3], Option1[4], HS[1],      HS[2],    Command3,
-                              HEXprop,    HEXok,      List1,      o};
+    QWidget* const order[] = {Uketugu,    Text1, HS[0], Option1[0], Command2, Option1[1], Option1[2], Option1[3],
+                              Option1[4], HS[1], HS[2], Command3,   HEXprop,  HEXok,      List1,      o};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 }

@@ -36,8 +36,18 @@ struct Tag {
 // The start tag at the beginning of text, which follows "<".
 Tag ReadStartTag(const QString& text)
 {
-    enum { Name, BeforeName, AttributeName, AfterName, BeforeValue, DoubleQuoted, SingleQuoted,
-           Unquoted, AfterQuoted, SelfClosing } state = Name;
+    enum {
+        Name,
+        BeforeName,
+        AttributeName,
+        AfterName,
+        BeforeValue,
+        DoubleQuoted,
+        SingleQuoted,
+        Unquoted,
+        AfterQuoted,
+        SelfClosing
+    } state = Name;
     Tag tag;
     QString name, value;
     bool inAttribute = false;
@@ -64,55 +74,102 @@ Tag ReadStartTag(const QString& text)
         bool tagEnds = false;
         switch (state) {
         case Name:
-            if (IsSpace(c)) state = BeforeName;
-            else if (c == u'/') state = SelfClosing;
-            else if (c == u'>') tagEnds = true;
-            else tag.name += inName;
+            if (IsSpace(c))
+                state = BeforeName;
+            else if (c == u'/')
+                state = SelfClosing;
+            else if (c == u'>')
+                tagEnds = true;
+            else
+                tag.name += inName;
             break;
         case BeforeName:
-            if (IsSpace(c)) break;
-            if (c == u'/' || c == u'>') { state = AfterName; --i; }
-            else if (c == u'=') { startAttribute(QStringLiteral("=")); state = AttributeName; }
-            else { startAttribute({}); state = AttributeName; --i; }
+            if (IsSpace(c))
+                break;
+            if (c == u'/' || c == u'>') {
+                state = AfterName;
+                --i;
+            } else if (c == u'=') {
+                startAttribute(QStringLiteral("="));
+                state = AttributeName;
+            } else {
+                startAttribute({});
+                state = AttributeName;
+                --i;
+            }
             break;
         case AttributeName:
-            if (IsSpace(c) || c == u'/' || c == u'>') { state = AfterName; --i; }
-            else if (c == u'=') state = BeforeValue;
-            else name += inName;
+            if (IsSpace(c) || c == u'/' || c == u'>') {
+                state = AfterName;
+                --i;
+            } else if (c == u'=')
+                state = BeforeValue;
+            else
+                name += inName;
             break;
         case AfterName:
-            if (IsSpace(c)) break;
-            if (c == u'/') state = SelfClosing;
-            else if (c == u'=') state = BeforeValue;
-            else if (c == u'>') tagEnds = true;
-            else { startAttribute({}); state = AttributeName; --i; }
+            if (IsSpace(c))
+                break;
+            if (c == u'/')
+                state = SelfClosing;
+            else if (c == u'=')
+                state = BeforeValue;
+            else if (c == u'>')
+                tagEnds = true;
+            else {
+                startAttribute({});
+                state = AttributeName;
+                --i;
+            }
             break;
         case BeforeValue:
-            if (IsSpace(c)) break;
-            if (c == u'"') state = DoubleQuoted;
-            else if (c == u'\'') state = SingleQuoted;
-            else if (c == u'>') tagEnds = true;
-            else { state = Unquoted; --i; }
+            if (IsSpace(c))
+                break;
+            if (c == u'"')
+                state = DoubleQuoted;
+            else if (c == u'\'')
+                state = SingleQuoted;
+            else if (c == u'>')
+                tagEnds = true;
+            else {
+                state = Unquoted;
+                --i;
+            }
             break;
         case DoubleQuoted:
         case SingleQuoted:
-            if (c == (state == DoubleQuoted ? u'"' : u'\'')) state = AfterQuoted;
-            else value += c;
+            if (c == (state == DoubleQuoted ? u'"' : u'\''))
+                state = AfterQuoted;
+            else
+                value += c;
             break;
         case Unquoted:
-            if (IsSpace(c)) state = BeforeName;
-            else if (c == u'>') tagEnds = true;
-            else value += c;
+            if (IsSpace(c))
+                state = BeforeName;
+            else if (c == u'>')
+                tagEnds = true;
+            else
+                value += c;
             break;
         case AfterQuoted:
-            if (IsSpace(c)) state = BeforeName;
-            else if (c == u'/') state = SelfClosing;
-            else if (c == u'>') tagEnds = true;
-            else { state = BeforeName; --i; }
+            if (IsSpace(c))
+                state = BeforeName;
+            else if (c == u'/')
+                state = SelfClosing;
+            else if (c == u'>')
+                tagEnds = true;
+            else {
+                state = BeforeName;
+                --i;
+            }
             break;
         case SelfClosing:
-            if (c == u'>') tagEnds = true;
-            else { state = BeforeName; --i; }
+            if (c == u'>')
+                tagEnds = true;
+            else {
+                state = BeforeName;
+                --i;
+            }
             break;
         }
         if (tagEnds) {

@@ -49,8 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray file = lf.toUtf8();
     const QByteArrayView declared = PrescanForEncoding(file);
     if (declared.isEmpty() || declared == "UTF-8") {
-        RequireSame(ReadBodyColoursOfHtmlFile(file), values,
-                    "the page as a file gives the colours of its text");
+        RequireSame(ReadBodyColoursOfHtmlFile(file), values, "the page as a file gives the colours of its text");
     }
     return 0;
 }

@@ -17,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const ProfileFile settings(directory.path(), QStringLiteral("tavelin"));
     {
         QFile file(directory.filePath(QStringLiteral("tavelin.ini")));
-        FuzzRequire(file.open(QIODevice::WriteOnly | QIODevice::Truncate),
-                    "the settings file can be written");
+        FuzzRequire(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "the settings file can be written");
         file.write(FuzzBytes(data, size));
     }
 
@@ -27,10 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const auto& category : colours) {
         for (const double channel : category) {
             FuzzRequire(std::isfinite(channel) && channel >= 0.0 && channel <= 255.0,
-                        "every channel is within 0 to 255",
-                        QString::number(channel, 'g', 17));
-            FuzzRequire(LeadingNumber(ChannelText(channel)) == channel,
-                        "a channel's text reads back as the same value",
+                        "every channel is within 0 to 255", QString::number(channel, 'g', 17));
+            FuzzRequire(LeadingNumber(ChannelText(channel)) == channel, "a channel's text reads back as the same value",
                         ChannelText(channel));
         }
     }

@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!utf16) {
         const QString longer = WholePageText(page + '\n');
         const bool cutCharacter = text.endsWith(QChar(QChar::ReplacementCharacter))
-                                  && longer.startsWith(text.chopped(1));
+            && longer.startsWith(text.chopped(1));
         FuzzRequire(longer == text + u'\n' || cutCharacter, "nothing is kept back at the end of the page",
                     QStringLiteral("%1 characters, %2 with a line end").arg(text.size()).arg(longer.size()));
     }

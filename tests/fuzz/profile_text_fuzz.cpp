@@ -38,9 +38,9 @@ bool CanBeWritten(const QString& section, const QString& key, const QString& val
     const QString name = WithoutLeadingBlanks(key);
     const QString shown = WithoutLeadingBlanks(value);
     const bool quoted = shown.size() >= 2 && (shown.front() == u'"' || shown.front() == u'\'')
-                        && shown.back() == shown.front();
-    return !section.contains(u']') && !name.startsWith(u';') && !name.startsWith(u'[')
-           && !key.contains(u'=') && !(!shown.isEmpty() && IsBlank(shown.back())) && !quoted;
+        && shown.back() == shown.front();
+    return !section.contains(u']') && !name.startsWith(u';') && !name.startsWith(u'[') && !key.contains(u'=')
+        && !(!shown.isEmpty() && IsBlank(shown.back())) && !quoted;
 }
 
 // The text after the byte-order mark as code units (bytes, or UTF-16 units)
@@ -82,8 +82,7 @@ bool EndsLine(const Line& line)
 
 // Whether line of a file in the given units, on its own in section, is an
 // entry of key.
-bool IsEntryOf(const Line& line, ProfileEncoding::Units units, const QString& section,
-               const QString& key)
+bool IsEntryOf(const Line& line, ProfileEncoding::Units units, const QString& section, const QString& key)
 {
     QByteArray text;
     if (units == ProfileEncoding::Units::Bytes) {
@@ -145,9 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     && DetectProfileEncoding(after).units == encoding.units,
                 "the byte-order mark and the encoding stay");
     const bool oddByte = encoding.units != ProfileEncoding::Units::Bytes
-                         && (before.size() - encoding.markSize) % 2 == 1;
-    FuzzRequire(!oddByte || after.back() == before.back(),
-                "a last odd byte of a UTF-16 file stays last");
+        && (before.size() - encoding.markSize) % 2 == 1;
+    FuzzRequire(!oddByte || after.back() == before.back(), "a last odd byte of a UTF-16 file stays last");
 
     // The lines before, but the key's own, in order among the lines after,
     // with at most two lines more (a section header and the entry).

@@ -16,8 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FuzzRequire(text.toUtf8() == withoutMark, "valid UTF-8 comes back unchanged");
     }
     const QString longer = DecodeUserText(bytes + '\n');
-    FuzzRequire(longer.size() == text.size() + 1 && longer.endsWith(u'\n'),
-                "nothing is dropped at the end of the text",
+    FuzzRequire(longer.size() == text.size() + 1 && longer.endsWith(u'\n'), "nothing is dropped at the end of the text",
                 QStringLiteral("%1 characters, %2 with a line end").arg(text.size()).arg(longer.size()));
     return 0;
 }

@@ -17,13 +17,23 @@ QString AccessibleText(QWidget* control, QAccessible::Text what)
 TEST_F(Form5Test, ControlsHaveJapaneseAccessibleNames)
 {
     auto form = open();
-    const std::pair<const char*, const char*> names[] = {
-        {"Label1(0)", "見本"},        {"Option1(0)", "背景"},     {"Option1(1)", "文字"},
-        {"Option1(2)", "リンク前"},   {"Option1(3)", "リンク中"}, {"Option1(4)", "リンク後"},
-        {"HS(0)", "赤"},              {"HS(1)", "緑"},            {"HS(2)", "青"},
-        {"Uketugu", "設定を受け継ぐ"}, {"Text1", "タグ"},          {"HEXprop", "16進数の色"},
-        {"HEXok", "16進数の色を決定"}, {"Command2", "COPY"},       {"Command3", "HIDE"},
-        {"List1", "色の表"},          {"o", "色の表を閉じる"}};
+    const std::pair<const char*, const char*> names[] = {{"Label1(0)", "見本"},
+                                                         {"Option1(0)", "背景"},
+                                                         {"Option1(1)", "文字"},
+                                                         {"Option1(2)", "リンク前"},
+                                                         {"Option1(3)", "リンク中"},
+                                                         {"Option1(4)", "リンク後"},
+                                                         {"HS(0)", "赤"},
+                                                         {"HS(1)", "緑"},
+                                                         {"HS(2)", "青"},
+                                                         {"Uketugu", "設定を受け継ぐ"},
+                                                         {"Text1", "タグ"},
+                                                         {"HEXprop", "16進数の色"},
+                                                         {"HEXok", "16進数の色を決定"},
+                                                         {"Command2", "COPY"},
+                                                         {"Command3", "HIDE"},
+                                                         {"List1", "色の表"},
+                                                         {"o", "色の表を閉じる"}};
     for (const auto& [control, name] : names) {
         QWidget* widget = form->findChild<QWidget*>(control);
         ASSERT_NE(widget, nullptr) << control;
@@ -62,7 +72,7 @@ TEST_F(Form5Test, PreviewDescribesTheContrastOfTheColours)
     int changes = 0;
     struct Counter : QObject {
         int& count;
-        explicit Counter(int& c) : count(c) {}
+        explicit Counter(int& c) : count(c) { }
         bool eventFilter(QObject*, QEvent* event) override
         {
             count += event->type() == QEvent::ToolTipChange;

@@ -45,15 +45,17 @@ protected:
     void writeSettings(const QByteArray& entries) { WriteFile(dir.filePath("tavelin.ini"), "[Tavelin]\n" + entries); }
     QByteArray settingsFile() const { return ReadFile(dir.filePath("tavelin.ini")); }
 
-    template <typename T>
-    static T* control(Form5& form, const char* name)
+    template <typename T> static T* control(Form5& form, const char* name)
     {
         T* found = form.findChild<T*>(QString::fromLatin1(name));
         if (!found)
             ADD_FAILURE() << "no control " << name;
         return found;
     }
-    static QScrollBar* hs(Form5& form, int n) { return control<QScrollBar>(form, qPrintable(QStringLiteral("HS(%1)").arg(n))); }
+    static QScrollBar* hs(Form5& form, int n)
+    {
+        return control<QScrollBar>(form, qPrintable(QStringLiteral("HS(%1)").arg(n)));
+    }
     static QRadioButton* option(Form5& form, int n)
     {
         return control<QRadioButton>(form, qPrintable(QStringLiteral("Option1(%1)").arg(n)));
@@ -68,8 +70,14 @@ protected:
         for (int n = 0; n < 3; ++n)
             hs(form, n)->setValue(values[n]);
     }
-    static QColor boxColour(Form5& form) { return control<QLabel>(form, "Label1(0)")->palette().color(QPalette::Window); }
-    static QColor wordColour(Form5& form) { return control<QLabel>(form, "Writing")->palette().color(QPalette::WindowText); }
+    static QColor boxColour(Form5& form)
+    {
+        return control<QLabel>(form, "Label1(0)")->palette().color(QPalette::Window);
+    }
+    static QColor wordColour(Form5& form)
+    {
+        return control<QLabel>(form, "Writing")->palette().color(QPalette::WindowText);
+    }
     static QString caption(Form5& form) { return control<QLabel>(form, "Writing")->text(); }
 
     QTemporaryDir dir;

@@ -31,12 +31,14 @@ TEST_F(Form5ImportTest, CancelledDialogChangesNothingButTheTable)
 TEST_F(Form5ImportTest, ImportedColoursStayThroughTheNextTick)
 {
     auto form = open();
-    import(*form, "<HTML>\n<BODY BGCOLOR='#FFFFCC' TEXT='#000080' LINK='#0000FF' VLINK='#800080'>\n"
-                  "<P>Hello</P>\n</BODY></HTML>\n");
+    import(*form,
+           "<HTML>\n<BODY BGCOLOR='#FFFFCC' TEXT='#000080' LINK='#0000FF' VLINK='#800080'>\n"
+           "<P>Hello</P>\n</BODY></HTML>\n");
     EXPECT_EQ(scrollBars(*form), (std::array<int, 3>{255, 255, 204}));
     EXPECT_EQ(boxColour(*form), QColor(255, 255, 204));
-    EXPECT_EQ(tag(*form), "<body bgcolor='#FFFFCC' text='#000080' link='#0000FF' alink='#000000' "
-                          "vlink='#800080'  >");
+    EXPECT_EQ(tag(*form),
+              "<body bgcolor='#FFFFCC' text='#000080' link='#0000FF' alink='#000000' "
+              "vlink='#800080'  >");
     form->Timer1_Timer();
     EXPECT_EQ(form->document().pageColours[0], (std::array<double, 3>{255, 255, 204}));
     EXPECT_TRUE(tag(*form).startsWith("<body bgcolor='#FFFFCC'"));

@@ -89,8 +89,8 @@ TEST_F(Form5KeyboardTest, EveryStopShowsItsFocusHoweverItCame)
     auto form = openActive();
     control<QAction>(*form, "hexshitei")->trigger();
     control<QAction>(*form, "iromihon")->trigger();
-    const char* stops[] = {"Uketugu", "Text1",   "HS(0)",  "Option1(0)", "Command2", "HS(1)",
-                           "HS(2)",   "Command3", "HEXprop", "HEXok",     "List1",    "o"};
+    const char* stops[] = {"Uketugu", "Text1",    "HS(0)",   "Option1(0)", "Command2", "HS(1)",
+                           "HS(2)",   "Command3", "HEXprop", "HEXok",      "List1",    "o"};
     auto* entry = control<QLineEdit>(*form, "HEXprop");
 
     std::map<QString, QImage> byProgram;

@@ -162,8 +162,8 @@ TEST_F(Form5PanelTest, ClosingByMenuLetsTheScrollBarsWinClosingByOkKeepsThePick)
         else
             control<QPushButton>(*form, "o")->click();
         form->Timer1_Timer();
-        const std::array<double, 3> expected =
-            QByteArray(closer) == "menu" ? std::array<double, 3>{0, 0, 0} : std::array<double, 3>{255, 0, 0};
+        const std::array<double, 3> expected = QByteArray(closer) == "menu" ? std::array<double, 3>{0, 0, 0}
+                                                                            : std::array<double, 3>{255, 0, 0};
         EXPECT_EQ(colour(*form, 0), expected) << closer;
         EXPECT_TRUE(list(*form)->isHidden()) << closer;
     }

@@ -1,14 +1,14 @@
 #include "tests/ui/form5_fixture.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
-#include <QTest>
 #include <QStyleOptionSlider>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -44,8 +44,9 @@ TEST_F(Form5Test, StartShowsSavedBackgroundAndDefaultWord)
     EXPECT_EQ(boxColour(*form), QColor(255, 128, 0));
     EXPECT_EQ(caption(*form), "テキスト");
     EXPECT_EQ(wordColour(*form), QLabel().palette().color(QPalette::WindowText));
-    EXPECT_EQ(tag(*form), "<body bgcolor='#FF8000' text='#0A05C8' link='#000000' alink='#000000' "
-                          "vlink='#800000'  >");
+    EXPECT_EQ(tag(*form),
+              "<body bgcolor='#FF8000' text='#0A05C8' link='#000000' alink='#000000' "
+              "vlink='#800000'  >");
 }
 
 TEST_F(Form5Test, ScrollBarsTakeEffectAtTheNextTick)
@@ -133,8 +134,9 @@ TEST_F(Form5Test, ClosingByMenuSavesTheColours)
     setScrollBars(*form, {255, 64, 0});
     form->Timer1_Timer();
     control<QAction>(*form, "closeall")->trigger();
-    EXPECT_EQ(settingsFile(), "[Tavelin]\n0;0=255\n0;1=64\n0;2=0\n1;0=0\n1;1=0\n1;2=0\n2;0=0\n2;1=0\n"
-                              "2;2=0\n3;0=0\n3;1=0\n3;2=0\n4;0=0\n4;1=0\n4;2=0\n");
+    EXPECT_EQ(settingsFile(),
+              "[Tavelin]\n0;0=255\n0;1=64\n0;2=0\n1;0=0\n1;1=0\n1;2=0\n2;0=0\n2;1=0\n"
+              "2;2=0\n3;0=0\n3;1=0\n3;2=0\n4;0=0\n4;1=0\n4;2=0\n");
 }
 
 TEST_F(Form5Test, ClosingTheWindowSavesTheColours)
@@ -143,8 +145,9 @@ TEST_F(Form5Test, ClosingTheWindowSavesTheColours)
     auto form = open();
     form->show();
     form->close();
-    EXPECT_EQ(settingsFile(), "[Tavelin]\n; mine\n4;2=17\n0;0=0\n0;1=0\n0;2=0\n1;0=0\n1;1=0\n1;2=0\n"
-                              "2;0=0\n2;1=0\n2;2=0\n3;0=0\n3;1=0\n3;2=0\n4;0=0\n4;1=0\n");
+    EXPECT_EQ(settingsFile(),
+              "[Tavelin]\n; mine\n4;2=17\n0;0=0\n0;1=0\n0;2=0\n1;0=0\n1;1=0\n1;2=0\n"
+              "2;0=0\n2;1=0\n2;2=0\n3;0=0\n3;1=0\n3;2=0\n4;0=0\n4;1=0\n");
 }
 
 TEST_F(Form5Test, SessionEndSavesAndClosingSavesAgain)
@@ -236,11 +239,10 @@ TEST_F(Form5Test, PlacesFollowTheDesignTable)
 {
     auto form = open();
     const std::pair<const char*, QRect> places[] = {
-        {"Label1(0)", {48, 0, 153, 57}},   {"Writing", {88, 16, 97, 33}},
-        {"Option1(0)", {256, 0, 17, 25}},  {"Option1(4)", {256, 72, 17, 17}},
-        {"HS(2)", {0, 96, 233, 17}},       {"Uketugu", {264, 96, 65, 25}},
-        {"Command2", {120, 128, 161, 25}}, {"Text1", {0, 160, 345, 41}},
-        {"List1", {352, 0, 145, 196}},     {"o", {376, 200, 105, 17}}};
+        {"Label1(0)", {48, 0, 153, 57}},   {"Writing", {88, 16, 97, 33}}, {"Option1(0)", {256, 0, 17, 25}},
+        {"Option1(4)", {256, 72, 17, 17}}, {"HS(2)", {0, 96, 233, 17}},   {"Uketugu", {264, 96, 65, 25}},
+        {"Command2", {120, 128, 161, 25}}, {"Text1", {0, 160, 345, 41}},  {"List1", {352, 0, 145, 196}},
+        {"o", {376, 200, 105, 17}}};
     for (const auto& [name, rect] : places)
         EXPECT_EQ(form->centralWidget()->findChild<QWidget*>(name)->geometry(), rect) << name;
 }
@@ -262,9 +264,9 @@ TEST_F(Form5Test, FocusMovesInTheDesignOrder)
 {
     auto form = open();
     control<QAction>(*form, "iromihon")->trigger();  // puts o in sight, a stop
-    const char* order[] = {"Uketugu", "Text1",      "HS(0)",      "Option1(0)", "Command2", "Option1(1)",
+    const char* order[] = {"Uketugu",    "Text1",      "HS(0)",      "Option1(0)", "Command2", "Option1(1)",
                            "Option1(2)", "Option1(3)", "Option1(4)", "HS(1)",      "HS(2)",    "Command3",
-                           "HEXprop",  "HEXok",      "List1",      "o"};
+                           "HEXprop",    "HEXok",      "List1",      "o"};
     QWidget* at = form->findChild<QWidget*>(order[0]);
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QWidget* next = at->nextInFocusChain();

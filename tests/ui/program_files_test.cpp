@@ -10,8 +10,8 @@
 namespace tavelin {
 namespace {
 
-constexpr auto Everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                          | QFile::WriteOther | QFile::ExeOther;
+constexpr auto Everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::WriteOther
+    | QFile::ExeOther;
 constexpr auto ReadOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
 
 // Where a user without root's rights finds and keeps the settings, depending
@@ -23,8 +23,8 @@ TEST(ProgramFilesTest, SettingsLocation)
         const char* name;
         bool directoryWritable;
         Beside beside;
-        const char* loadedFirst;   // 0;0 as read from SettingsToLoad at the first start
-        bool savedBeside;          // else in the user's own file
+        const char* loadedFirst;  // 0;0 as read from SettingsToLoad at the first start
+        bool savedBeside;         // else in the user's own file
     } cases[] = {
         {"writable directory", true, Beside::None, "0", true},
         {"read-only directory, no file", false, Beside::None, "0", false},

@@ -1,4 +1,4 @@
-#include "core/body_tag_reader.h"
+#include "import/html_file_body_colours.h"
 
 #include <QByteArray>
 #include <QFile>

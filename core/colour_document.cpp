@@ -1,7 +1,7 @@
 #include "core/colour_document.h"
 
 #include "core/body_tag.h"
-#include "core/body_tag_reader.h"
+#include "core/colour_settings.h"
 #include "core/colour_text.h"
 #include "core/rounding.h"
 #include "core/text_lines.h"
@@ -27,6 +27,37 @@ void ColourDocument::SetScrollBarsFrom(int category)
 {
     for (int channel = 0; channel < ChannelCount; ++channel)
         view_.SetScrollPosition(channel, RoundHalfEven(pageColours[category][channel]));
+}
+
+void ColourDocument::ChooseCategory(int category, bool carryOver)
+{
+    currentCategory = category;
+    if (!carryOver)
+        ShowCategory(category);
+}
+
+void ColourDocument::SliderStage(const Channels& positions)
+{
+    for (int channel = 0; channel < ChannelCount; ++channel)
+        pageColours[currentCategory][channel] = positions[channel];
+    UpdatePreview();
+    BuildBodyTag();
+}
+
+void ColourDocument::TableStage(std::optional<qsizetype> selectedRow, bool scrollBarsFollow)
+{
+    if (!selectedRow)
+        return;
+    ApplyColourText(colourTable_.ValueLineOf(*selectedRow), currentCategory, ColourTextSource::ColourTable);
+    if (scrollBarsFollow)
+        SetScrollBarsFrom(currentCategory);
+    UpdatePreview();
+    BuildBodyTag();
+}
+
+void ColourDocument::LoadColours(const ProfileFile& settings)
+{
+    tavelin::LoadColours(pageColours, settings);
 }
 
 void ColourDocument::ShowCategory(int category)
@@ -87,9 +118,8 @@ void ColourDocument::ApplyColourText(QStringView text, int category, ColourTextS
         pageColours[category][channel] = (*channels)[channel];
 }
 
-void ColourDocument::ImportBodyColours(QByteArrayView page)
+void ColourDocument::ImportBodyColours(const PageColourTexts& found)
 {
-    const BodyColourValues found = ReadBodyColoursOfHtmlFile(page);
     for (int category = 0; category < CategoryCount; ++category) {
         if (found[category])
             ApplyColourText(*found[category], category, ColourTextSource::Page);

@@ -4,9 +4,11 @@
 #include "core/colour_view.h"
 #include "core/page_colours.h"
 
-#include <QByteArrayView>
+#include <optional>
 
 namespace tavelin {
+
+class ProfileFile;
 
 // Where a colour text comes from, which decides how it is read: typed ones
 // mean what the user typed, a page's mean what a browser shows.
@@ -25,6 +27,25 @@ public:
 
     ColourDocument(const ColourDocument&) = delete;
     ColourDocument& operator=(const ColourDocument&) = delete;
+
+    // Makes category the one being edited, as its option button does. With
+    // carryOver the scroll bars keep the colour shown, which the next tick
+    // gives the new category; otherwise they show the category's own colour.
+    void ChooseCategory(int category, bool carryOver);
+
+    // The poll's stage while the colour table is closed: the scroll bars'
+    // positions become the current category's colour, then the preview is
+    // repainted and the tag rebuilt.
+    void SliderStage(const Channels& positions);
+
+    // The poll's stage while the colour table is open: the selected row's
+    // value line becomes the current category's colour, the scroll bars
+    // follow it when scrollBarsFollow is set, and preview and tag are
+    // redrawn. Nothing happens while no row is selected.
+    void TableStage(std::optional<qsizetype> selectedRow, bool scrollBarsFollow);
+
+    // Fills the fifteen channels from the settings file, as at start-up.
+    void LoadColours(const ProfileFile& settings);
 
     // Puts category's colour into the scroll bars, gives the sample word the
     // category's caption (the background has none) and repaints the preview.
@@ -54,10 +75,10 @@ public:
     // category as it is.
     void ApplyColourText(QStringView text, int category, ColourTextSource source);
 
-    // Takes the colours from the body of an HTML file, its bytes: each
-    // colour the page sets replaces its category's, the others keep theirs.
-    // Preview and tag are redrawn whether anything was found or not.
-    void ImportBodyColours(QByteArrayView page);
+    // Takes the colours a page gives: each colour text the page sets
+    // replaces its category's colour, the others keep theirs. Preview and
+    // tag are redrawn whether anything was found or not.
+    void ImportBodyColours(const PageColourTexts& found);
 
     const ColourTable& colourTable() const { return colourTable_; }
 

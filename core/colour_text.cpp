@@ -1,6 +1,6 @@
 #include "core/colour_text.h"
 
-#include "core/ascii_case.h"
+#include "core/ascii.h"
 #include "core/css_colour_names.h"
 #include "core/legacy_colour.h"
 #include "core/text_trim.h"
@@ -14,18 +14,6 @@ namespace {
 bool IsQuotationMark(QChar c)
 {
     return c == u'\'' || c == u'"';
-}
-
-int HexDigitValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
 }
 
 bool IsHexDigits(QStringView text)
@@ -89,7 +77,7 @@ int HexPairValue(QStringView pair)
 {
     int value = 0;
     for (const QChar c : pair) {
-        const int digit = HexDigitValue(c);
+        const int digit = HexDigitValue(c.unicode());
         if (digit < 0)
             break;
         value = value * 16 + digit;

@@ -16,8 +16,6 @@ namespace tavelin {
 // name; one found in a page's body tag is read as a browser reads it. Nothing
 // in either is an error; what cannot be read counts as 0.
 
-using Channels = std::array<int, ChannelCount>;
-
 // text with the full-width forms of ASCII characters (U+FF01 to U+FF5E) and
 // the ideographic space that a Japanese input method types turned into their
 // ASCII forms.

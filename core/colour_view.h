@@ -1,18 +1,11 @@
 #pragma once
 
+#include "core/rgb.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace tavelin {
-
-// A colour as the screen shows it: three whole components 0 to 255.
-struct Rgb {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
 
 // What the colour document needs of the window that shows it. The window
 // implements it with its own controls; tests implement it with a recorder.

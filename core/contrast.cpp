@@ -17,9 +17,6 @@ double LinearComponent(int component)
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-constexpr std::array<QStringView, CategoryCount> categoryNames = {u"背景", u"文字", u"リンク前", u"リンク中",
-                                                                  u"リンク後"};
-
 QStringView LevelText(TextContrastLevel level)
 {
     switch (level) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/colour_view.h"
 #include "core/page_colours.h"
+#include "core/rgb.h"
 
 #include <QString>
 

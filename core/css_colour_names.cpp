@@ -1,6 +1,6 @@
 #include "core/css_colour_names.h"
 
-#include "core/ascii_case.h"
+#include "core/ascii.h"
 
 #include <algorithm>
 #include <array>

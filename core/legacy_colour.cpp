@@ -1,6 +1,6 @@
 #include "core/legacy_colour.h"
 
-#include "core/ascii_case.h"
+#include "core/ascii.h"
 #include "core/css_colour_names.h"
 #include "core/text_trim.h"
 
@@ -9,15 +9,6 @@
 namespace tavelin {
 
 namespace {
-
-using Channels = std::array<int, ChannelCount>;
-
-int HexDigitValue(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    return AsciiLower(c) - u'a' + 10;
-}
 
 // A value line of the CSS table, "#" and six hex digits.
 Channels ChannelsOfValueLine(QStringView line)

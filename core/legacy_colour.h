@@ -15,6 +15,6 @@ namespace tavelin {
 // character that is not a hex digit read as 0, padded, split in three and
 // cut. Nothing when the value gives no colour: empty, or "transparent". A
 // value of blanks only is black.
-std::optional<std::array<int, ChannelCount>> ParseLegacyColour(QStringView value);
+std::optional<Channels> ParseLegacyColour(QStringView value);
 
 }  // namespace tavelin

@@ -1,12 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
-#include <QStringDecoder>
-#include <QStringView>
-
-#include <optional>
 
 namespace tavelin {
 
@@ -15,52 +10,5 @@ namespace tavelin {
 // systems wrote it (code page 932). Every byte is decoded, the last ones too:
 // a file that ends inside a Shift_JIS character ends in U+FFFD.
 QString DecodeUserText(const QByteArray& bytes);
-
-// An HTML page decoded a piece at a time, in the encoding a browser picks:
-// the one a byte-order mark (UTF-8, UTF-16LE, UTF-16BE) names, else the one
-// the page declares in its first 1024 bytes when Qt can decode it, else
-// UTF-8 when the page is valid UTF-8, else Shift_JIS. Markup is read from the
-// decoded text, never from the bytes, since in some encodings (ISO-2022-JP)
-// the bytes of a character can look like "<" or ">"; decoding a piece at a
-// time lets a large page be read without holding all of its text at once.
-class HtmlPageDecoder {
-public:
-    explicit HtmlPageDecoder(QByteArrayView page);
-
-    HtmlPageDecoder(const HtmlPageDecoder&) = delete;
-    HtmlPageDecoder& operator=(const HtmlPageDecoder&) = delete;
-
-    // The next piece of the page's text, never empty before the end, or an
-    // empty view once all of it has been given out. Pieces follow each other
-    // without gap or overlap; each view stays valid until the next call.
-    QStringView NextPiece();
-
-    // Whether the piece NextPiece gave out last begins the page anew. A page
-    // without a byte-order mark or a declaration is read as UTF-8 until it
-    // shows that it is not, and then from its beginning as Shift_JIS; what
-    // was made of the earlier pieces is then to be thrown away.
-    bool StartedOver() const { return startedOver_; }
-
-private:
-    // The name QStringDecoder knows the page's encoding by, or nothing when
-    // the page is to be tried as UTF-8 first.
-    static QByteArray DecoderFor(QByteArrayView page);
-    void StartOverAsShiftJis();
-    // Whether the decoder still holds the first bytes of a character that
-    // the page ends inside. Only asked once the page has been decoded.
-    bool HoldsBackBytes();
-
-    QByteArrayView page_;
-    QByteArray decoderName_;
-    bool tryingUtf8_ = false;
-    std::optional<QStringDecoder> decoder_;
-    QByteArrayView rest_;
-    // Whether the page ends inside a character, which then ends in U+FFFD:
-    // the odd last byte of a UTF-16 page, or bytes that a decoder holds back.
-    bool endsInsideACharacter_ = false;
-    bool finished_ = false;
-    bool startedOver_ = false;
-    QString buffer_;
-};
 
 }  // namespace tavelin

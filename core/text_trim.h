@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ascii.h"
+
 #include <QStringView>
 
 namespace tavelin {
@@ -15,12 +17,6 @@ inline QStringView TrimSpaces(QStringView text)
     while (to > from && text[to - 1] == u' ')
         --to;
     return text.sliced(from, to - from);
-}
-
-// HTML's white space: tab, line feed, form feed, carriage return and blank.
-constexpr bool IsAsciiWhitespace(char16_t c)
-{
-    return c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r' || c == u' ';
 }
 
 // text without the HTML white space at either end.

@@ -79,7 +79,7 @@ void Form5::Form_Load()
     HEXprop->hide();
     HEXok->hide();
     Option1[0]->setChecked(true);
-    LoadColours(document_.pageColours, files_.SettingsToLoad());
+    document_.LoadColours(files_.SettingsToLoad());
     document_.SetScrollBarsFrom(document_.currentCategory);
     document_.UpdatePreview();
     document_.BuildBodyTag();
@@ -125,14 +125,10 @@ void Form5::helpopne_Click()
 
 void Form5::Timer1_Timer()
 {
-    if (iromihon->isChecked()) {
-        TableStage();
-    } else {
-        for (int channel = 0; channel < ChannelCount; ++channel)
-            document_.pageColours[document_.currentCategory][channel] = HS[channel]->value();
-        document_.UpdatePreview();
-        document_.BuildBodyTag();
-    }
+    if (iromihon->isChecked())
+        document_.TableStage(SelectedTableRow(), scrollok->isChecked());
+    else
+        document_.SliderStage({HS[0]->value(), HS[1]->value(), HS[2]->value()});
     DescribeContrast();
 }
 
@@ -149,9 +145,7 @@ void Form5::DescribeContrast()
 
 void Form5::Option1_Click(int index)
 {
-    document_.currentCategory = index;
-    if (!Uketugu->isChecked())
-        document_.ShowCategory(index);
+    document_.ChooseCategory(index, Uketugu->isChecked());
 }
 
 void Form5::HS_Change(int)

@@ -65,7 +65,7 @@ protected:
 private:
     void Form_Load();
     void Form_Unload();
-    void TableStage();
+    std::optional<qsizetype> SelectedTableRow() const;
     void DescribeContrast();
     void HideHexEntry();
     void FocusSelectedOptionIfIn(std::initializer_list<const QWidget*> leaving);

@@ -31,14 +31,14 @@ void Form5::NameControls()
     // The preview's description is the contrast of its colours, set by the poll.
     Label1[0]->setAccessibleName(QStringLiteral("見本"));
 
-    const QString categories[] = {QStringLiteral("背景"), QStringLiteral("文字"), QStringLiteral("リンク前"),
-                                  QStringLiteral("リンク中"), QStringLiteral("リンク後")};
-    for (int n = 0; n < 5; ++n)
-        Name(Option1[n], categories[n], QStringLiteral("%1の色を編集する").arg(categories[n]));
-
-    const QString channels[] = {QStringLiteral("赤"), QStringLiteral("緑"), QStringLiteral("青")};
-    for (int n = 0; n < 3; ++n)
-        Name(HS[n], channels[n], QStringLiteral("%1の値、0から255").arg(channels[n]));
+    for (int n = 0; n < CategoryCount; ++n) {
+        const QString category = categoryNames[n].toString();
+        Name(Option1[n], category, QStringLiteral("%1の色を編集する").arg(category));
+    }
+    for (int n = 0; n < ChannelCount; ++n) {
+        const QString channel = channelNames[n].toString();
+        Name(HS[n], channel, QStringLiteral("%1の値、0から255").arg(channel));
+    }
 
     Name(Uketugu, {}, QStringLiteral("オンのときは、色の項目を切り替えても今の色を新しい項目に受け継ぐ"));
     Name(Text1, QStringLiteral("タグ"), QStringLiteral("コピーして使うbodyタグ"));

@@ -2,6 +2,7 @@
 #include "ui/form5.h"
 
 #include "core/user_text_file.h"
+#include "import/html_file_body_colours.h"
 
 namespace tavelin {
 
@@ -18,7 +19,7 @@ void Form5::filecolor_Click()
     const std::optional<QByteArray> page = ReadUserFile(path);
     if (!page)
         return;
-    document_.ImportBodyColours(*page);
+    document_.ImportBodyColours(ReadBodyColoursOfHtmlFile(*page));
     document_.SetScrollBarsFrom(document_.currentCategory);
 }
 

@@ -61,16 +61,16 @@ void Form5::CreateControls()
     // The word lies over the box; the box beneath shows the contrast tooltip.
     Writing->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Label3 = makeLabel(client_, "Label3", QStringLiteral("背景"), TwipRect(4200, 120, 615, 255), false);
-    Label2 = makeLabel(client_, "Label2", QStringLiteral("文字"), TwipRect(4200, 360, 615, 375), false);
-    Label5 = makeLabel(client_, "Label5", QStringLiteral("リンク前"), TwipRect(4200, 600, 615, 255), false);
-    Label8 = makeLabel(client_, "Label8", QStringLiteral("リンク中"), TwipRect(4200, 840, 615, 255), false);
-    Label9 = makeLabel(client_, "Label9", QStringLiteral("リンク後"), TwipRect(4200, 1080, 615, 255), true);
+    const auto category = [](int n) { return categoryNames[n].toString(); };
+    Label3 = makeLabel(client_, "Label3", category(0), TwipRect(4200, 120, 615, 255), false);
+    Label2 = makeLabel(client_, "Label2", category(1), TwipRect(4200, 360, 615, 375), false);
+    Label5 = makeLabel(client_, "Label5", category(2), TwipRect(4200, 600, 615, 255), false);
+    Label8 = makeLabel(client_, "Label8", category(3), TwipRect(4200, 840, 615, 255), false);
+    Label9 = makeLabel(client_, "Label9", category(4), TwipRect(4200, 1080, 615, 255), true);
 
-    const QString channelCaptions[] = {QStringLiteral("赤"), QStringLiteral("緑"), QStringLiteral("青")};
     const int channelHeights[] = {375, 375, 255};
     for (int n = 0; n < 3; ++n) {
-        Label4[n] = makeLabel(client_, QStringLiteral("Label4(%1)").arg(n), channelCaptions[n],
+        Label4[n] = makeLabel(client_, QStringLiteral("Label4(%1)").arg(n), channelNames[n].toString(),
                               TwipRect(3600, 960 + 240 * n, 375, channelHeights[n]), false);
         Label4[n]->setFont(JapaneseFont(9.75));
     }

@@ -89,18 +89,12 @@ void Form5::scrollok_Click()
     scrollok->setChecked(!scrollok->isChecked());
 }
 
-void Form5::TableStage()
+std::optional<qsizetype> Form5::SelectedTableRow() const
 {
     const QListWidgetItem* selected = List1->currentItem();
     if (!selected || !selected->isSelected())
-        return;
-    const int category = document_.currentCategory;
-    document_.ApplyColourText(document_.colourTable().ValueLineOf(List1->currentRow()), category,
-                              ColourTextSource::ColourTable);
-    if (scrollok->isChecked())
-        document_.SetScrollBarsFrom(category);
-    document_.UpdatePreview();
-    document_.BuildBodyTag();
+        return std::nullopt;
+    return List1->currentRow();
 }
 
 void Form5::AppendTableRows(const QStringList& rows)

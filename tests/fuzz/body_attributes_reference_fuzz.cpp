@@ -4,9 +4,9 @@
 // picks the colours; it leaves character references to DecodeAttributeValue,
 // since none of the characters a reference consumes ends a value. Pages with
 // another "<" after the tag are left out, as the reference reads one tag.
-#include "core/attribute_value.h"
-#include "core/body_tag_reader.h"
 #include "core/page_colours.h"
+#include "import/attribute_value.h"
+#include "import/body_tag_reader.h"
 #include "tests/fuzz/fuzz_check.h"
 
 #include <utility>
@@ -194,7 +194,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (tag.closed && text.indexOf(u'<', tag.end) >= 0)
         return 0;
 
-    BodyColourValues want;
+    PageColourTexts want;
     if (tag.closed && tag.name == u"body") {
         for (const auto& [name, value] : tag.attributes) {
             for (int category = 0; category < CategoryCount; ++category) {
@@ -203,7 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             }
         }
     }
-    const BodyColourValues got = ReadBodyColours(u'<' + text);
+    const PageColourTexts got = ReadBodyColours(u'<' + text);
     for (int category = 0; category < CategoryCount; ++category) {
         FuzzRequire(got[category] == want[category], "the reader reads the tag as the tokenizer does",
                     attributeNames[category].toString() + QStringLiteral(": ")

@@ -3,15 +3,16 @@
 // CR in turn: all three pages give the same colours. And the page read in two
 // pieces, cut where the input's first byte says, or as a UTF-8 file decoded a
 // piece at a time, gives the colours the whole text gives.
-#include "core/body_tag_reader.h"
-#include "core/charset_prescan.h"
+#include "import/body_tag_reader.h"
+#include "import/charset_prescan.h"
+#include "import/html_file_body_colours.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
 using namespace tavelin;
 
-QString Describe(const BodyColourValues& values)
+QString Describe(const PageColourTexts& values)
 {
     QStringList texts;
     for (const auto& value : values)
@@ -19,7 +20,7 @@ QString Describe(const BodyColourValues& values)
     return texts.join(u' ');
 }
 
-void RequireSame(const BodyColourValues& got, const BodyColourValues& want, const char* property)
+void RequireSame(const PageColourTexts& got, const PageColourTexts& want, const char* property)
 {
     FuzzRequire(got == want, property, Describe(got) + QStringLiteral("\nwant ") + Describe(want));
 }
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     QString lf = QString::fromUtf8(FuzzBytes(data + 1, size - 1));
     lf.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    const BodyColourValues values = ReadBodyColours(lf);
+    const PageColourTexts values = ReadBodyColours(lf);
 
     RequireSame(ReadBodyColours(QString(lf).replace(u'\n', QStringLiteral("\r\n"))), values,
                 "CR LF line ends give the colours LF gives");

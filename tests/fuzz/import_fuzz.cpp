@@ -4,9 +4,10 @@
 // reading that is quadratic in some part of a page takes long enough for
 // the run's time limit to stop it. The colours are those of the whole text
 // decoded at once.
-#include "core/body_tag_reader.h"
+#include "import/body_tag_reader.h"
+#include "import/html_file_body_colours.h"
 #include "tests/fuzz/fuzz_check.h"
-#include "tests/whole_page_text.h"
+#include "tests/support/whole_page_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -3,9 +3,9 @@
 // declaration of one of the encodings Japanese pages come in, or of another
 // that browsers know. Valid UTF-8 read as UTF-8 comes back as it is; and no
 // bytes are kept back at the end.
-#include "core/text_decoding.h"
+#include "import/html_page_decoder.h"
 #include "tests/fuzz/fuzz_check.h"
-#include "tests/whole_page_text.h"
+#include "tests/support/whole_page_text.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/temp_files.h"
+#include "tests/support/temp_files.h"
 #include "ui/form5.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "ui/program_files.h"
 
-#include "tests/temp_files.h"
+#include "tests/support/temp_files.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -10,7 +10,7 @@
 # an import reads a page as a browser with scripting off does: pages whose
 # scripts change the body, or whose <noscript> holds a body tag, differ by
 # design.
-# usage: bench/compare_with_browser.sh [BUILD_DIR] PAGE...
+# usage: tools/compare_with_browser.sh [BUILD_DIR] PAGE...
 set -euo pipefail
 build=build
 if [ $# -gt 0 ] && [ -d "$1" ]; then
@@ -22,7 +22,7 @@ fi
 browser=/usr/lib/chromium/chromium
 [ -x "$browser" ] || { echo "needs Debian's chromium package" >&2; exit 2; }
 cmake --build "$build" --target tavelin_body_colours >/dev/null
-reader=$build/bench/tavelin_body_colours
+reader=$build/tools/tavelin_body_colours
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,5 +1,5 @@
-#include "core/charset_prescan.h"
-#include "core/encoding_labels.h"
+#include "import/charset_prescan.h"
+#include "import/encoding_labels.h"
 
 #include <QByteArray>
 

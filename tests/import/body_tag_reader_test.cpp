@@ -1,4 +1,7 @@
-#include "core/body_tag_reader.h"
+#include "import/body_tag_reader.h"
+#include "import/html_file_body_colours.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -16,9 +19,9 @@ constexpr Expected none = {};
 
 // The page read whole, and read in pieces of one, two and three characters,
 // which split every name, value, comment opening and end tag somewhere.
-std::vector<BodyColourValues> ReadWholeAndInPieces(const QString& page)
+std::vector<PageColourTexts> ReadWholeAndInPieces(const QString& page)
 {
-    std::vector<BodyColourValues> readings = {ReadBodyColours(page)};
+    std::vector<PageColourTexts> readings = {ReadBodyColours(page)};
     for (const qsizetype pieceSize : {1, 2, 3}) {
         BodyTagReader reader;
         for (qsizetype at = 0; at < page.size(); at += pieceSize)
@@ -31,12 +34,12 @@ std::vector<BodyColourValues> ReadWholeAndInPieces(const QString& page)
 void ExpectRead(std::initializer_list<std::pair<const char*, Expected>> cases)
 {
     for (const auto& [html, expected] : cases) {
-        BodyColourValues wanted;
+        PageColourTexts wanted;
         for (int category = 0; category < CategoryCount; ++category) {
             if (expected[category])
                 wanted[category] = QString::fromUtf8(expected[category]);
         }
-        for (const BodyColourValues& values : ReadWholeAndInPieces(QString::fromUtf8(html)))
+        for (const PageColourTexts& values : ReadWholeAndInPieces(QString::fromUtf8(html)))
             EXPECT_EQ(values, wanted) << html;
     }
 }
@@ -183,7 +186,7 @@ TEST(ReadBodyColoursOfHtmlFile, LongValuesAreReadWhole)
 {
     const QByteArray longValue(100000, 'a');
     const QByteArray closed = "<p title='" + longValue + "'><body text='" + longValue + "&amp;' link=red>";
-    const BodyColourValues values = ReadBodyColoursOfHtmlFile(closed);
+    const PageColourTexts values = ReadBodyColoursOfHtmlFile(closed);
     EXPECT_EQ(values[1], QString::fromLatin1(longValue + "&"));
     EXPECT_EQ(values[2], "red");
 
@@ -193,15 +196,15 @@ TEST(ReadBodyColoursOfHtmlFile, LongValuesAreReadWhole)
     EXPECT_EQ(reader.Values()[1], std::nullopt);
     EXPECT_EQ(reader.Values()[2], "red");
 
-    const BodyColourValues cutOff = ReadBodyColoursOfHtmlFile("<body link=red><body text=" + longValue);
-    EXPECT_EQ(cutOff, (BodyColourValues{std::nullopt, std::nullopt, "red", std::nullopt, std::nullopt}));
+    const PageColourTexts cutOff = ReadBodyColoursOfHtmlFile("<body link=red><body text=" + longValue);
+    EXPECT_EQ(cutOff, (PageColourTexts{std::nullopt, std::nullopt, "red", std::nullopt, std::nullopt}));
 }
 
 TEST(ReadBodyColoursOfHtmlFile, PageThatTurnsOutNotToBeUtf8IsReadAgain)
 {
     const QByteArray page = "<body text=\"\xE8\x89\xB2\">" + QByteArray(200000, 'a') + "<body bgcolor=\x90\x46>";
     EXPECT_EQ(ReadBodyColoursOfHtmlFile(page),
-              (BodyColourValues{"色", "濶ｲ", std::nullopt, std::nullopt, std::nullopt}));
+              (PageColourTexts{"色", "濶ｲ", std::nullopt, std::nullopt, std::nullopt}));
 }
 
 TEST(ReadBodyColoursOfHtmlFile, PlaintextEndsTheReading)
@@ -210,7 +213,7 @@ TEST(ReadBodyColoursOfHtmlFile, PlaintextEndsTheReading)
     reader.Read(u"<body text=red><plaintext>");
     EXPECT_TRUE(reader.AtTextToTheEnd());
     reader.Read(u"<body bgcolor=blue>");
-    EXPECT_EQ(reader.Values(), (BodyColourValues{std::nullopt, "red", std::nullopt, std::nullopt, std::nullopt}));
+    EXPECT_EQ(reader.Values(), (PageColourTexts{std::nullopt, "red", std::nullopt, std::nullopt, std::nullopt}));
 }
 
 }  // namespace

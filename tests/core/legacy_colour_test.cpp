@@ -10,8 +10,6 @@
 namespace tavelin {
 namespace {
 
-using Channels = std::array<int, ChannelCount>;
-
 // Each line of the table is a value and the colour a browser made of it in a
 // colour attribute, or null where it took no colour.
 TEST(ParseLegacyColour, AgreesWithABrowserOnEveryValueOfTheTable)

@@ -1,4 +1,4 @@
-#include "core/attribute_value.h"
+#include "import/attribute_value.h"
 
 #include <QString>
 

@@ -1,4 +1,6 @@
-#include "core/encoding_labels.h"
+#include "import/encoding_labels.h"
+
+#include "core/ascii.h"
 
 #include <algorithm>
 #include <array>
@@ -252,11 +254,6 @@ constexpr std::size_t longestLabel = 19;
 static_assert(std::all_of(labels.begin(), labels.end(),
                           [](const Label& label) { return label.label.size() <= longestLabel; }));
 
-bool IsAsciiWhitespace(char c)
-{
-    return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
-}
-
 }  // namespace
 
 QByteArrayView EncodingOfLabel(QByteArrayView label)
@@ -268,8 +265,7 @@ QByteArrayView EncodingOfLabel(QByteArrayView label)
     if (std::size_t(label.size()) > longestLabel)
         return {};
     std::array<char, longestLabel> lower{};
-    std::transform(label.begin(), label.end(), lower.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    std::transform(label.begin(), label.end(), lower.begin(), AsciiLower<char>);
     const std::string_view key(lower.data(), std::size_t(label.size()));
     const auto found = std::lower_bound(
         labels.begin(), labels.end(), key,

@@ -1,8 +1,9 @@
 #include "core/colour_document.h"
 #include "core/user_text_file.h"
+#include "import/html_file_body_colours.h"
 
-#include "tests/recording_view.h"
-#include "tests/whole_page_text.h"
+#include "tests/support/recording_view.h"
+#include "tests/support/whole_page_text.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ protected:
             ADD_FAILURE() << "cannot read " << fixture;
             return {};
         }
-        doc.ImportBodyColours(*page);
+        doc.ImportBodyColours(ReadBodyColoursOfHtmlFile(*page));
         return WholePageText(*page);
     }
 
@@ -102,7 +103,7 @@ TEST_F(ImportBodyColoursTest, PageValuesReadAsABrowserReadsThem)
     };
     for (const auto& c : cases) {
         doc.pageColours[0] = unchanged;
-        doc.ImportBodyColours(c.html);
+        doc.ImportBodyColours(ReadBodyColoursOfHtmlFile(c.html));
         EXPECT_EQ(doc.pageColours[0], c.colour) << c.html;
     }
 }

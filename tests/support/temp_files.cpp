@@ -1,4 +1,4 @@
-#include "tests/temp_files.h"
+#include "tests/support/temp_files.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

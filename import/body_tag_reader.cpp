@@ -1,9 +1,8 @@
-#include "core/body_tag_reader.h"
+#include "import/body_tag_reader.h"
 
-#include "core/ascii_case.h"
-#include "core/attribute_value.h"
-#include "core/text_decoding.h"
+#include "core/ascii.h"
 #include "core/text_trim.h"
+#include "import/attribute_value.h"
 
 #include <algorithm>
 #include <string_view>
@@ -85,10 +84,6 @@ constexpr std::array<ElementWithText, 9> elementsWithText = {{
 }};
 
 constexpr QStringView script = u"script";
-
-// How long a value may be before a body that takes it makes the page be
-// read again.
-constexpr qsizetype pieceValueLimit = 65536;
 
 bool IsSpace(char16_t c)
 {
@@ -624,32 +619,11 @@ void BodyTagReader::EmitTag()
     state_ = stateAfterTag_;
 }
 
-BodyColourValues ReadBodyColours(QStringView page)
+PageColourTexts ReadBodyColours(QStringView page)
 {
     BodyTagReader reader;
     reader.Read(page);
     return reader.Values();
-}
-
-BodyColourValues ReadBodyColoursOfHtmlFile(QByteArrayView file)
-{
-    // Values are limited at first, so that a tag the page never closes
-    // cannot fill memory with a value that counts for nothing; only a body
-    // that takes a longer value makes the page be read again without limit.
-    for (const std::optional<qsizetype> valueLimit :
-         {std::optional<qsizetype>(pieceValueLimit), std::optional<qsizetype>()}) {
-        HtmlPageDecoder decoder(file);
-        std::optional<BodyTagReader> reader(std::in_place, valueLimit);
-        for (QStringView piece = decoder.NextPiece(); !piece.isEmpty(); piece = decoder.NextPiece()) {
-            if (decoder.StartedOver())
-                reader.emplace(valueLimit);
-            if (!reader->AtTextToTheEnd())
-                reader->Read(piece);
-        }
-        if (!reader->Incomplete())
-            return reader->Values();
-    }
-    Q_UNREACHABLE();
 }
 
 }  // namespace tavelin

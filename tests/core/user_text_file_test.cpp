@@ -1,6 +1,6 @@
 #include "core/user_text_file.h"
 
-#include "tests/temp_files.h"
+#include "tests/support/temp_files.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "core/colour_document.h"
 
-#include "tests/recording_view.h"
-#include "tests/temp_files.h"
+#include "tests/support/recording_view.h"
+#include "tests/support/temp_files.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,6 +1,7 @@
-#include "core/charset_prescan.h"
+#include "import/charset_prescan.h"
 
-#include "core/encoding_labels.h"
+#include "core/ascii.h"
+#include "import/encoding_labels.h"
 
 #include <QByteArray>
 #include <QList>
@@ -12,21 +13,6 @@ namespace tavelin {
 namespace {
 
 constexpr qsizetype prescanLength = 1024;
-
-bool IsSpace(char c)
-{
-    return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
-}
-
-bool IsAsciiLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-char Lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
 
 struct Attribute {
     QByteArray name;
@@ -43,13 +29,13 @@ std::optional<QByteArrayView> LabelInContent(QByteArrayView content)
         if (found < 0)
             return std::nullopt;
         at = found + 7;
-        while (at < content.size() && IsSpace(content[at]))
+        while (at < content.size() && IsAsciiWhitespace(content[at]))
             ++at;
         if (at < content.size() && content[at] == '=')
             break;
     }
     ++at;
-    while (at < content.size() && IsSpace(content[at]))
+    while (at < content.size() && IsAsciiWhitespace(content[at]))
         ++at;
     if (at >= content.size())
         return std::nullopt;
@@ -61,7 +47,7 @@ std::optional<QByteArrayView> LabelInContent(QByteArrayView content)
         return content.sliced(at + 1, close - at - 1);
     }
     qsizetype end = at;
-    while (end < content.size() && !IsSpace(content[end]) && content[end] != ';')
+    while (end < content.size() && !IsAsciiWhitespace(content[end]) && content[end] != ';')
         ++end;
     return content.sliced(at, end - at);
 }
@@ -80,15 +66,15 @@ public:
                     return {};
                 pos_ = close + 2;
             } else if (StandsHereIgnoringCase("<meta") && pos_ + 5 < bytes_.size()
-                       && (IsSpace(bytes_[pos_ + 5]) || bytes_[pos_ + 5] == '/')) {
+                       && (IsAsciiWhitespace(bytes_[pos_ + 5]) || bytes_[pos_ + 5] == '/')) {
                 pos_ += 5;
                 const std::optional<QByteArrayView> encoding = ReadMeta();
                 if (!encoding)
                     return {};
                 if (!encoding->isEmpty())
                     return *encoding;
-            } else if (At(0) == '<' && (IsAsciiLetter(At(1)) || (At(1) == '/' && IsAsciiLetter(At(2))))) {
-                while (pos_ < bytes_.size() && !IsSpace(bytes_[pos_]) && bytes_[pos_] != '>')
+            } else if (At(0) == '<' && (IsAsciiAlpha(At(1)) || (At(1) == '/' && IsAsciiAlpha(At(2))))) {
+                while (pos_ < bytes_.size() && !IsAsciiWhitespace(bytes_[pos_]) && bytes_[pos_] != '>')
                     ++pos_;
                 if (!SkipAttributes())
                     return {};
@@ -112,7 +98,7 @@ private:
         if (bytes_.size() - pos_ < word.size())
             return false;
         for (qsizetype i = 0; i < word.size(); ++i) {
-            if (Lower(bytes_[pos_ + i]) != word[i])
+            if (AsciiLower(bytes_[pos_ + i]) != word[i])
                 return false;
         }
         return true;
@@ -175,7 +161,7 @@ private:
     // the bytes end first.
     std::optional<Attribute> NextAttribute()
     {
-        while (pos_ < bytes_.size() && (IsSpace(bytes_[pos_]) || bytes_[pos_] == '/'))
+        while (pos_ < bytes_.size() && (IsAsciiWhitespace(bytes_[pos_]) || bytes_[pos_] == '/'))
             ++pos_;
         if (pos_ >= bytes_.size())
             return std::nullopt;
@@ -190,13 +176,13 @@ private:
                 ++pos_;
                 return ReadValue(std::move(attribute));
             }
-            if (IsSpace(c))
+            if (IsAsciiWhitespace(c))
                 break;
             if (c == '/' || c == '>')
                 return attribute;
-            attribute.name.append(Lower(c));
+            attribute.name.append(AsciiLower(c));
         }
-        while (pos_ < bytes_.size() && IsSpace(bytes_[pos_]))
+        while (pos_ < bytes_.size() && IsAsciiWhitespace(bytes_[pos_]))
             ++pos_;
         if (pos_ >= bytes_.size())
             return std::nullopt;
@@ -208,7 +194,7 @@ private:
 
     std::optional<Attribute> ReadValue(Attribute attribute)
     {
-        while (pos_ < bytes_.size() && IsSpace(bytes_[pos_]))
+        while (pos_ < bytes_.size() && IsAsciiWhitespace(bytes_[pos_]))
             ++pos_;
         if (pos_ >= bytes_.size())
             return std::nullopt;
@@ -219,7 +205,7 @@ private:
                     ++pos_;
                     return attribute;
                 }
-                attribute.value.append(Lower(bytes_[pos_]));
+                attribute.value.append(AsciiLower(bytes_[pos_]));
             }
             return std::nullopt;
         }
@@ -227,9 +213,9 @@ private:
             return attribute;
         for (; pos_ < bytes_.size(); ++pos_) {
             const char c = bytes_[pos_];
-            if (IsSpace(c) || c == '>')
+            if (IsAsciiWhitespace(c) || c == '>')
                 return attribute;
-            attribute.value.append(Lower(c));
+            attribute.value.append(AsciiLower(c));
         }
         return std::nullopt;
     }

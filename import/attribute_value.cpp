@@ -1,6 +1,6 @@
-#include "core/attribute_value.h"
+#include "import/attribute_value.h"
 
-#include "core/ascii_case.h"
+#include "core/ascii.h"
 
 #include <QStringView>
 
@@ -57,21 +57,6 @@ constexpr std::array<char16_t, 32> c1Replacements = {0x20AC, 0,      0x201A, 0x0
                                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 constexpr char32_t maxCodePoint = 0x10FFFF;
-
-bool IsAsciiDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-bool IsAsciiAlphanumeric(char16_t c)
-{
-    return IsAsciiDigit(c) || IsAsciiAlpha(c);
-}
-
-int DigitValue(char16_t c)
-{
-    return IsAsciiDigit(c) ? c - u'0' : AsciiLower(c) - u'a' + 10;
-}
 
 char32_t CharacterOfNumber(char32_t number)
 {
@@ -143,7 +128,7 @@ private:
         }
         char32_t number = 0;
         for (; isDigit(At(digit)); ++digit)
-            number = std::min<char32_t>(number * (hex ? 16 : 10) + DigitValue(At(digit)), maxCodePoint + 1);
+            number = std::min<char32_t>(number * (hex ? 16 : 10) + HexDigitValue(At(digit)), maxCodePoint + 1);
         read_ = At(digit) == u';' ? digit + 1 : digit;
         const char32_t character = CharacterOfNumber(number);
         if (QChar::requiresSurrogates(character)) {

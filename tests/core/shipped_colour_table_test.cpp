@@ -1,6 +1,6 @@
 #include "core/colour_document.h"
 
-#include "tests/recording_view.h"
+#include "tests/support/recording_view.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "core/colour_table.h"
 
-#include "core/ascii_case.h"
+#include "core/ascii.h"
 #include "core/text_trim.h"
 
 #include <gtest/gtest.h>

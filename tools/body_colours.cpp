@@ -2,8 +2,8 @@
 // line, one line of JSON with the value of each colour attribute of its body
 // (attributes the page does not set are left out). compare_with_browser.sh
 // sets this beside what a browser makes of the same files.
-#include "core/body_tag_reader.h"
 #include "core/user_text_file.h"
+#include "import/html_file_body_colours.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
             status = 1;
             continue;
         }
-        const BodyColourValues values = ReadBodyColoursOfHtmlFile(*page);
+        const PageColourTexts values = ReadBodyColoursOfHtmlFile(*page);
         QJsonObject attributes;
         for (int category = 0; category < CategoryCount; ++category) {
             if (values[category])

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/text_decoding.h"
+#include "import/html_page_decoder.h"
 
 namespace tavelin {
 

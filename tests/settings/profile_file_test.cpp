@@ -1,6 +1,6 @@
 #include "settings/profile_file.h"
 
-#include "tests/temp_files.h"
+#include "tests/support/temp_files.h"
 
 #include <QDir>
 #include <QFileInfo>

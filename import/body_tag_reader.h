@@ -11,11 +11,6 @@
 
 namespace tavelin {
 
-// The value of each colour attribute of a page's body, in category order;
-// nothing where the page does not set it. An attribute without a value, or
-// with an empty one, is set to the empty text.
-using BodyColourValues = std::array<std::optional<QString>, CategoryCount>;
-
 // Reads the five colour attributes (bgcolor, text, link, alink, vlink) of the
 // body element that a browser with scripting off builds from a page. The
 // page's text comes in pieces, in order, which may split it anywhere.
@@ -49,8 +44,10 @@ public:
     // Whether the body took a value longer than the limit.
     bool Incomplete() const { return incomplete_; }
 
-    // The values, once the whole page has been read.
-    const BodyColourValues& Values() const { return values_; }
+    // The value of each colour attribute of the body, once the whole page
+    // has been read. An attribute without a value, or with an empty one, is
+    // set to the empty text.
+    const PageColourTexts& Values() const { return values_; }
 
 private:
     void StartTag(bool endTag);
@@ -79,16 +76,11 @@ private:
     int valueCategory_ = -1;  // the colour whose value is being read, or -1
     std::array<std::optional<QString>, CategoryCount> tagValues_;
     std::array<bool, CategoryCount> tagValueTooLong_{};
-    BodyColourValues values_;
+    PageColourTexts values_;
     bool incomplete_ = false;
 };
 
 // The colour attributes of the body of a page's decoded text.
-BodyColourValues ReadBodyColours(QStringView page);
-
-// The colour attributes of the body of an HTML file, decoded and read a
-// piece at a time, so that a large file is never held decoded whole. A body
-// with a value of more than 65536 characters makes the file be read twice.
-BodyColourValues ReadBodyColoursOfHtmlFile(QByteArrayView file);
+PageColourTexts ReadBodyColours(QStringView page);
 
 }  // namespace tavelin

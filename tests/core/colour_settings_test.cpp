@@ -1,7 +1,7 @@
 #include "core/colour_settings.h"
 
 #include "settings/profile_file.h"
-#include "tests/temp_files.h"
+#include "tests/support/temp_files.h"
 
 #include <QStringEncoder>
 #include <QTemporaryDir>

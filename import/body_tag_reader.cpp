@@ -142,388 +142,495 @@ bool BodyTagReader::AtTextToTheEnd() const
 
 void BodyTagReader::Read(QStringView piece)
 {
+    // Each step either consumes characters from "at" on or moves to a state
+    // that reads the character at "at" again.
     qsizetype at = 0;
-    const qsizetype end = piece.size();
-    // Each step either consumes the character at "at" or moves to a state
-    // that reads it again.
-    while (at < end) {
-        const char16_t c = piece[at].unicode();
+    while (at < piece.size()) {
         switch (state_) {
-        case State::Data: {
-            const qsizetype open = piece.indexOf(u'<', at);
-            if (open < 0) {
-                at = end;
-                break;
-            }
-            at = open + 1;
-            state_ = State::TagOpen;
-            break;
-        }
+        case State::Data:
         case State::TagOpen:
-            if (c == u'!') {
-                ++at;
-                state_ = State::MarkupDeclarationOpen;
-            } else if (c == u'/') {
-                ++at;
-                state_ = State::EndTagOpen;
-            } else if (IsAsciiAlpha(c)) {
-                StartTag(false);
-                state_ = State::TagName;
-            } else if (c == u'?') {
-                state_ = State::BogusComment;
-            } else {
-                state_ = State::Data;
-            }
-            break;
         case State::EndTagOpen:
-            if (IsAsciiAlpha(c)) {
-                StartTag(true);
-                state_ = State::TagName;
-            } else if (c == u'>') {
-                ++at;
-                state_ = State::Data;
-            } else {
-                state_ = State::BogusComment;
-            }
-            break;
-        case State::TagName: {
-            const qsizetype stop = FindDelimiter(piece, at, endOfTagName);
-            AppendToName(piece.sliced(at, stop - at));
-            at = stop;
-            if (stop == end)
-                break;
-            ++at;
-            EndTagName();
-            if (IsSpace(piece[stop].unicode()))
-                state_ = State::BeforeAttributeName;
-            else if (piece[stop] == u'/')
-                state_ = State::SelfClosingStartTag;
-            else
-                EmitTag();
-            break;
-        }
-        case State::BeforeAttributeName:
-            if (IsSpace(c)) {
-                ++at;
-            } else if (c == u'/' || c == u'>') {
-                state_ = State::AfterAttributeName;
-            } else {
-                // A name may begin with "=", though never go on with one.
-                StartAttribute();
-                AppendToName(piece.sliced(at, 1));
-                ++at;
-                state_ = State::AttributeName;
-            }
-            break;
-        case State::AttributeName: {
-            const qsizetype stop = FindDelimiter(piece, at, endOfAttributeName);
-            AppendToName(piece.sliced(at, stop - at));
-            at = stop;
-            if (stop == end)
-                break;
-            EndAttributeName();
-            if (piece[stop] == u'=') {
-                ++at;
-                state_ = State::BeforeAttributeValue;
-            } else {
-                state_ = State::AfterAttributeName;
-            }
-            break;
-        }
-        case State::AfterAttributeName:
-            if (IsSpace(c)) {
-                ++at;
-            } else if (c == u'/') {
-                ++at;
-                state_ = State::SelfClosingStartTag;
-            } else if (c == u'=') {
-                ++at;
-                state_ = State::BeforeAttributeValue;
-            } else if (c == u'>') {
-                ++at;
-                EmitTag();
-            } else {
-                StartAttribute();
-                state_ = State::AttributeName;
-            }
-            break;
-        case State::BeforeAttributeValue:
-            if (IsSpace(c)) {
-                ++at;
-            } else if (c == u'"' || c == u'\'') {
-                ++at;
-                quote_ = c;
-                state_ = State::AttributeValueQuoted;
-            } else if (c == u'>') {
-                ++at;
-                EmitTag();
-            } else {
-                state_ = State::AttributeValueUnquoted;
-            }
-            break;
-        case State::AttributeValueQuoted: {
-            const qsizetype close = piece.indexOf(QChar(quote_), at);
-            AppendToValue(piece.sliced(at, (close < 0 ? end : close) - at));
-            at = close < 0 ? end : close + 1;
-            if (close >= 0)
-                state_ = State::AfterAttributeValueQuoted;
-            break;
-        }
-        case State::AttributeValueUnquoted: {
-            const qsizetype stop = FindDelimiter(piece, at, endOfUnquotedValue);
-            AppendToValue(piece.sliced(at, stop - at));
-            at = stop;
-            if (stop < end) {
-                ++at;
-                if (piece[stop] == u'>')
-                    EmitTag();
-                else
-                    state_ = State::BeforeAttributeName;
-            }
-            break;
-        }
-        case State::AfterAttributeValueQuoted:
-            if (IsSpace(c)) {
-                ++at;
-                state_ = State::BeforeAttributeName;
-            } else if (c == u'/') {
-                ++at;
-                state_ = State::SelfClosingStartTag;
-            } else if (c == u'>') {
-                ++at;
-                EmitTag();
-            } else {
-                state_ = State::BeforeAttributeName;
-            }
-            break;
+        case State::TagName:
         case State::SelfClosingStartTag:
-            if (c == u'>') {
-                ++at;
-                EmitTag();
-            } else {
-                state_ = State::BeforeAttributeName;
-            }
+            at = ReadTag(piece, at);
+            break;
+        case State::BeforeAttributeName:
+        case State::AttributeName:
+        case State::AfterAttributeName:
+        case State::BeforeAttributeValue:
+        case State::AttributeValueQuoted:
+        case State::AttributeValueUnquoted:
+        case State::AfterAttributeValueQuoted:
+            at = ReadAttribute(piece, at);
             break;
         case State::MarkupDeclarationOpen:
         case State::MarkupDeclarationOpenDash:
-            // Only "<!--" starts a comment that the next ">" may not end.
-            if (c == u'-') {
-                ++at;
-                state_ = state_ == State::MarkupDeclarationOpen ? State::MarkupDeclarationOpenDash
-                                                                : State::CommentStart;
-            } else {
-                state_ = State::BogusComment;
-            }
-            break;
-        case State::BogusComment: {
-            const qsizetype close = piece.indexOf(u'>', at);
-            at = close < 0 ? end : close + 1;
-            if (close >= 0)
-                state_ = State::Data;
-            break;
-        }
+        case State::BogusComment:
         case State::CommentStart:
         case State::CommentStartDash:
-            if (c == u'-') {
-                ++at;
-                state_ = state_ == State::CommentStart ? State::CommentStartDash : State::CommentEnd;
-            } else if (c == u'>') {
-                ++at;
-                state_ = State::Data;
-            } else {
-                state_ = State::Comment;
-            }
-            break;
-        case State::Comment: {
-            const qsizetype dash = piece.indexOf(u'-', at);
-            at = dash < 0 ? end : dash + 1;
-            if (dash >= 0)
-                state_ = State::CommentEndDash;
-            break;
-        }
+        case State::Comment:
         case State::CommentEndDash:
-            if (c == u'-') {
-                ++at;
-                state_ = State::CommentEnd;
-            } else {
-                state_ = State::Comment;
-            }
-            break;
         case State::CommentEnd:
-            if (c == u'>') {
-                ++at;
-                state_ = State::Data;
-            } else if (c == u'!') {
-                ++at;
-                state_ = State::CommentEndBang;
-            } else if (c == u'-') {
-                ++at;
-            } else {
-                state_ = State::Comment;
-            }
-            break;
         case State::CommentEndBang:
-            if (c == u'-') {
-                ++at;
-                state_ = State::CommentEndDash;
-            } else if (c == u'>') {
-                ++at;
-                state_ = State::Data;
-            } else {
-                state_ = State::Comment;
-            }
+            at = ReadComment(piece, at);
             break;
         case State::RawText:
-        case State::ScriptData: {
-            const qsizetype open = piece.indexOf(u'<', at);
-            at = open < 0 ? end : open + 1;
-            if (open >= 0)
-                state_ = state_ == State::RawText ? State::RawTextLessThanSign : State::ScriptDataLessThanSign;
-            break;
-        }
         case State::RawTextLessThanSign:
-            if (c == u'/') {
-                ++at;
-                nameLength_ = 0;
-                state_ = State::RawTextEndTagOpen;
-            } else {
-                state_ = State::RawText;
-            }
-            break;
-        case State::ScriptDataLessThanSign:
-            if (c == u'/') {
-                ++at;
-                nameLength_ = 0;
-                state_ = State::ScriptDataEndTagOpen;
-            } else if (c == u'!') {
-                ++at;
-                state_ = State::ScriptDataEscapeStart;
-            } else {
-                state_ = State::ScriptData;
-            }
-            break;
         case State::RawTextEndTagOpen:
-        case State::ScriptDataEndTagOpen:
-        case State::ScriptDataEscapedEndTagOpen: {
-            const bool letter = IsAsciiAlpha(c);
-            switch (state_) {
-            case State::RawTextEndTagOpen:
-                state_ = letter ? State::RawTextEndTagName : State::RawText;
-                break;
-            case State::ScriptDataEndTagOpen:
-                state_ = letter ? State::ScriptDataEndTagName : State::ScriptData;
-                break;
-            default:
-                state_ = letter ? State::ScriptDataEscapedEndTagName : State::ScriptDataEscaped;
-                break;
-            }
-            break;
-        }
         case State::RawTextEndTagName:
-        case State::ScriptDataEndTagName:
-        case State::ScriptDataEscapedEndTagName:
-            if (IsAsciiAlpha(c)) {
-                AppendToName(piece.sliced(at, 1));
-                ++at;
-            } else if (EndsEndTagName(c) && NameIs(state_ == State::RawTextEndTagName ? textElement_ : script)) {
-                // The element's own end tag, whose attributes are read like
-                // any tag's.
-                StartTag(true);
-                ++at;
-                if (IsSpace(c))
-                    state_ = State::BeforeAttributeName;
-                else if (c == u'/')
-                    state_ = State::SelfClosingStartTag;
-                else
-                    EmitTag();
-            } else {
-                state_ = state_ == State::RawTextEndTagName ? State::RawText
-                    : state_ == State::ScriptDataEndTagName ? State::ScriptData
-                                                            : State::ScriptDataEscaped;
-            }
+        case State::PlainText:
+            at = ReadRawText(piece, at);
             break;
+        case State::ScriptData:
+        case State::ScriptDataLessThanSign:
+        case State::ScriptDataEndTagOpen:
+        case State::ScriptDataEndTagName:
         case State::ScriptDataEscapeStart:
         case State::ScriptDataEscapeStartDash:
-            if (c == u'-') {
-                ++at;
-                state_ = state_ == State::ScriptDataEscapeStart ? State::ScriptDataEscapeStartDash
-                                                                : State::ScriptDataEscapedDashDash;
-            } else {
-                state_ = State::ScriptData;
-            }
+            at = ReadScript(piece, at);
             break;
-        case State::ScriptDataEscaped:
-        case State::ScriptDataDoubleEscaped: {
-            const bool doubly = state_ == State::ScriptDataDoubleEscaped;
-            const qsizetype stop = FindEither(piece, at, u'-', u'<');
-            at = stop;
-            if (stop < end) {
-                ++at;
-                if (piece[stop] == u'-')
-                    state_ = doubly ? State::ScriptDataDoubleEscapedDash : State::ScriptDataEscapedDash;
-                else
-                    state_ = doubly ? State::ScriptDataDoubleEscapedLessThanSign : State::ScriptDataEscapedLessThanSign;
-            }
+        default:
+            at = ReadEscapedScript(piece, at);
             break;
         }
-        case State::ScriptDataEscapedDash:
-        case State::ScriptDataEscapedDashDash:
-        case State::ScriptDataDoubleEscapedDash:
-        case State::ScriptDataDoubleEscapedDashDash: {
-            const bool doubly = state_ == State::ScriptDataDoubleEscapedDash
-                || state_ == State::ScriptDataDoubleEscapedDashDash;
-            ++at;
-            if (c == u'-')
-                state_ = doubly ? State::ScriptDataDoubleEscapedDashDash : State::ScriptDataEscapedDashDash;
-            else if (c == u'<')
-                state_ = doubly ? State::ScriptDataDoubleEscapedLessThanSign : State::ScriptDataEscapedLessThanSign;
-            else if (c == u'>'
-                     && (state_ == State::ScriptDataEscapedDashDash
-                         || state_ == State::ScriptDataDoubleEscapedDashDash))
-                state_ = State::ScriptData;
-            else
-                state_ = doubly ? State::ScriptDataDoubleEscaped : State::ScriptDataEscaped;
-            break;
+    }
+}
+
+// Text and the start of tags: data, a tag's opening and its name.
+qsizetype BodyTagReader::ReadTag(QStringView piece, qsizetype at)
+{
+    const char16_t c = piece[at].unicode();
+    switch (state_) {
+    case State::Data: {
+        const qsizetype open = piece.indexOf(u'<', at);
+        if (open < 0)
+            return piece.size();
+        state_ = State::TagOpen;
+        return open + 1;
+    }
+    case State::TagOpen:
+        if (c == u'!') {
+            state_ = State::MarkupDeclarationOpen;
+            return at + 1;
         }
-        case State::ScriptDataEscapedLessThanSign:
+        if (c == u'/') {
+            state_ = State::EndTagOpen;
+            return at + 1;
+        }
+        if (IsAsciiAlpha(c)) {
+            StartTag(false);
+            state_ = State::TagName;
+        } else {
+            state_ = c == u'?' ? State::BogusComment : State::Data;
+        }
+        return at;
+    case State::EndTagOpen:
+        if (IsAsciiAlpha(c)) {
+            StartTag(true);
+            state_ = State::TagName;
+            return at;
+        }
+        if (c == u'>') {
+            state_ = State::Data;
+            return at + 1;
+        }
+        state_ = State::BogusComment;
+        return at;
+    case State::TagName: {
+        const qsizetype stop = FindDelimiter(piece, at, endOfTagName);
+        AppendToName(piece.sliced(at, stop - at));
+        if (stop == piece.size())
+            return stop;
+        EndTagName();
+        if (IsSpace(piece[stop].unicode()))
+            state_ = State::BeforeAttributeName;
+        else if (piece[stop] == u'/')
+            state_ = State::SelfClosingStartTag;
+        else
+            EmitTag();
+        return stop + 1;
+    }
+    default:  // SelfClosingStartTag
+        if (c == u'>') {
+            EmitTag();
+            return at + 1;
+        }
+        state_ = State::BeforeAttributeName;
+        return at;
+    }
+}
+
+// A tag's attributes: names, values and what lies between them.
+qsizetype BodyTagReader::ReadAttribute(QStringView piece, qsizetype at)
+{
+    const char16_t c = piece[at].unicode();
+    switch (state_) {
+    case State::BeforeAttributeName:
+        if (IsSpace(c))
+            return at + 1;
+        if (c == u'/' || c == u'>') {
+            state_ = State::AfterAttributeName;
+            return at;
+        }
+        // A name may begin with "=", though never go on with one.
+        StartAttribute();
+        AppendToName(piece.sliced(at, 1));
+        state_ = State::AttributeName;
+        return at + 1;
+    case State::AttributeName: {
+        const qsizetype stop = FindDelimiter(piece, at, endOfAttributeName);
+        AppendToName(piece.sliced(at, stop - at));
+        if (stop == piece.size())
+            return stop;
+        EndAttributeName();
+        if (piece[stop] == u'=') {
+            state_ = State::BeforeAttributeValue;
+            return stop + 1;
+        }
+        state_ = State::AfterAttributeName;
+        return stop;
+    }
+    case State::AfterAttributeName:
+        if (IsSpace(c))
+            return at + 1;
+        if (c == u'/')
+            state_ = State::SelfClosingStartTag;
+        else if (c == u'=')
+            state_ = State::BeforeAttributeValue;
+        else if (c == u'>')
+            EmitTag();
+        else {
+            StartAttribute();
+            state_ = State::AttributeName;
+            return at;
+        }
+        return at + 1;
+    case State::BeforeAttributeValue:
+        if (IsSpace(c))
+            return at + 1;
+        if (c == u'"' || c == u'\'') {
+            quote_ = c;
+            state_ = State::AttributeValueQuoted;
+            return at + 1;
+        }
+        if (c == u'>') {
+            EmitTag();
+            return at + 1;
+        }
+        state_ = State::AttributeValueUnquoted;
+        return at;
+    default:
+        return ReadAttributeValue(piece, at);
+    }
+}
+
+// An attribute's value, quoted or not, and what may follow a quoted one.
+qsizetype BodyTagReader::ReadAttributeValue(QStringView piece, qsizetype at)
+{
+    const char16_t c = piece[at].unicode();
+    switch (state_) {
+    case State::AttributeValueQuoted: {
+        const qsizetype close = piece.indexOf(QChar(quote_), at);
+        AppendToValue(piece.sliced(at, (close < 0 ? piece.size() : close) - at));
+        if (close < 0)
+            return piece.size();
+        state_ = State::AfterAttributeValueQuoted;
+        return close + 1;
+    }
+    case State::AttributeValueUnquoted: {
+        const qsizetype stop = FindDelimiter(piece, at, endOfUnquotedValue);
+        AppendToValue(piece.sliced(at, stop - at));
+        if (stop == piece.size())
+            return stop;
+        if (piece[stop] == u'>')
+            EmitTag();
+        else
+            state_ = State::BeforeAttributeName;
+        return stop + 1;
+    }
+    default:  // AfterAttributeValueQuoted
+        if (IsSpace(c)) {
+            state_ = State::BeforeAttributeName;
+            return at + 1;
+        }
+        if (c == u'/') {
+            state_ = State::SelfClosingStartTag;
+            return at + 1;
+        }
+        if (c == u'>') {
+            EmitTag();
+            return at + 1;
+        }
+        state_ = State::BeforeAttributeName;
+        return at;
+    }
+}
+
+// Comments, and the bogus comments that doctypes, CDATA sections and
+// processing instructions are read as.
+qsizetype BodyTagReader::ReadComment(QStringView piece, qsizetype at)
+{
+    const char16_t c = piece[at].unicode();
+    switch (state_) {
+    case State::MarkupDeclarationOpen:
+    case State::MarkupDeclarationOpenDash:
+        // Only "<!--" starts a comment that the next ">" may not end.
+        if (c != u'-') {
+            state_ = State::BogusComment;
+            return at;
+        }
+        state_ = state_ == State::MarkupDeclarationOpen ? State::MarkupDeclarationOpenDash : State::CommentStart;
+        return at + 1;
+    case State::BogusComment: {
+        const qsizetype close = piece.indexOf(u'>', at);
+        if (close < 0)
+            return piece.size();
+        state_ = State::Data;
+        return close + 1;
+    }
+    case State::CommentStart:
+    case State::CommentStartDash:
+        if (c == u'-') {
+            state_ = state_ == State::CommentStart ? State::CommentStartDash : State::CommentEnd;
+            return at + 1;
+        }
+        if (c == u'>') {
+            state_ = State::Data;
+            return at + 1;
+        }
+        state_ = State::Comment;
+        return at;
+    case State::Comment: {
+        const qsizetype dash = piece.indexOf(u'-', at);
+        if (dash < 0)
+            return piece.size();
+        state_ = State::CommentEndDash;
+        return dash + 1;
+    }
+    default:
+        return ReadCommentEnd(piece, at);
+    }
+}
+
+// The dashes, "!" and ">" that may end a comment.
+qsizetype BodyTagReader::ReadCommentEnd(QStringView piece, qsizetype at)
+{
+    const char16_t c = piece[at].unicode();
+    switch (state_) {
+    case State::CommentEndDash:
+        if (c != u'-') {
+            state_ = State::Comment;
+            return at;
+        }
+        state_ = State::CommentEnd;
+        return at + 1;
+    case State::CommentEnd:
+        if (c == u'>')
+            state_ = State::Data;
+        else if (c == u'!')
+            state_ = State::CommentEndBang;
+        else if (c != u'-') {
+            state_ = State::Comment;
+            return at;
+        }
+        return at + 1;
+    default:  // CommentEndBang
+        if (c == u'-')
+            state_ = State::CommentEndDash;
+        else if (c == u'>')
+            state_ = State::Data;
+        else {
+            state_ = State::Comment;
+            return at;
+        }
+        return at + 1;
+    }
+}
+
+// The text of elements whose text is not markup (style, title, textarea,
+// ...), which only their own end tag ends, and that of plaintext, which
+// nothing ends.
+qsizetype BodyTagReader::ReadRawText(QStringView piece, qsizetype at)
+{
+    const char16_t c = piece[at].unicode();
+    switch (state_) {
+    case State::RawText: {
+        const qsizetype open = piece.indexOf(u'<', at);
+        if (open < 0)
+            return piece.size();
+        state_ = State::RawTextLessThanSign;
+        return open + 1;
+    }
+    case State::RawTextLessThanSign:
+        if (c != u'/') {
+            state_ = State::RawText;
+            return at;
+        }
+        nameLength_ = 0;
+        state_ = State::RawTextEndTagOpen;
+        return at + 1;
+    case State::RawTextEndTagOpen:
+        state_ = IsAsciiAlpha(c) ? State::RawTextEndTagName : State::RawText;
+        return at;
+    case State::RawTextEndTagName:
+        return ReadEndTagNameInText(piece, at, textElement_, State::RawText);
+    default:  // PlainText
+        return piece.size();
+    }
+}
+
+// The name of what may be the end tag of the element whose text is being
+// read: a name other than the element's, or one that does not end where an
+// end tag's name may end, goes back to being text, read in textState.
+qsizetype BodyTagReader::ReadEndTagNameInText(QStringView piece, qsizetype at, QStringView element, State textState)
+{
+    const char16_t c = piece[at].unicode();
+    if (IsAsciiAlpha(c)) {
+        AppendToName(piece.sliced(at, 1));
+        return at + 1;
+    }
+    if (!EndsEndTagName(c) || !NameIs(element)) {
+        state_ = textState;
+        return at;
+    }
+    // The element's own end tag, whose attributes are read like any tag's.
+    StartTag(true);
+    if (IsSpace(c))
+        state_ = State::BeforeAttributeName;
+    else if (c == u'/')
+        state_ = State::SelfClosingStartTag;
+    else
+        EmitTag();
+    return at + 1;
+}
+
+// A script's text up to the "<!--" that escapes it.
+qsizetype BodyTagReader::ReadScript(QStringView piece, qsizetype at)
+{
+    const char16_t c = piece[at].unicode();
+    switch (state_) {
+    case State::ScriptData: {
+        const qsizetype open = piece.indexOf(u'<', at);
+        if (open < 0)
+            return piece.size();
+        state_ = State::ScriptDataLessThanSign;
+        return open + 1;
+    }
+    case State::ScriptDataLessThanSign:
+        if (c == u'/') {
             nameLength_ = 0;
-            if (c == u'/') {
-                ++at;
-                state_ = State::ScriptDataEscapedEndTagOpen;
-            } else if (IsAsciiAlpha(c)) {
-                state_ = State::ScriptDataDoubleEscapeStart;
-            } else {
-                state_ = State::ScriptDataEscaped;
-            }
-            break;
-        case State::ScriptDataDoubleEscapedLessThanSign:
-            if (c == u'/') {
-                ++at;
-                nameLength_ = 0;
-                state_ = State::ScriptDataDoubleEscapeEnd;
-            } else {
-                state_ = State::ScriptDataDoubleEscaped;
-            }
-            break;
-        case State::ScriptDataDoubleEscapeStart:
-        case State::ScriptDataDoubleEscapeEnd: {
-            const bool starting = state_ == State::ScriptDataDoubleEscapeStart;
-            if (IsAsciiAlpha(c)) {
-                AppendToName(piece.sliced(at, 1));
-                ++at;
-            } else if (EndsEndTagName(c)) {
-                ++at;
-                // "<script" escapes "</script>" and "</script" ends that.
-                state_ = NameIs(script) == starting ? State::ScriptDataDoubleEscaped : State::ScriptDataEscaped;
-            } else {
-                state_ = starting ? State::ScriptDataEscaped : State::ScriptDataDoubleEscaped;
-            }
-            break;
+            state_ = State::ScriptDataEndTagOpen;
+            return at + 1;
         }
-        case State::PlainText:
-            at = end;
-            break;
+        if (c == u'!') {
+            state_ = State::ScriptDataEscapeStart;
+            return at + 1;
         }
+        state_ = State::ScriptData;
+        return at;
+    case State::ScriptDataEndTagOpen:
+        state_ = IsAsciiAlpha(c) ? State::ScriptDataEndTagName : State::ScriptData;
+        return at;
+    case State::ScriptDataEndTagName:
+        return ReadEndTagNameInText(piece, at, script, State::ScriptData);
+    default:  // ScriptDataEscapeStart, ScriptDataEscapeStartDash
+        if (c != u'-') {
+            state_ = State::ScriptData;
+            return at;
+        }
+        state_ = state_ == State::ScriptDataEscapeStart ? State::ScriptDataEscapeStartDash
+                                                        : State::ScriptDataEscapedDashDash;
+        return at + 1;
+    }
+}
+
+// A script's text after "<!--", where "<script" hides the "</script>" that
+// would otherwise end it, until a "</script" in turn.
+qsizetype BodyTagReader::ReadEscapedScript(QStringView piece, qsizetype at)
+{
+    const char16_t c = piece[at].unicode();
+    switch (state_) {
+    case State::ScriptDataEscaped:
+    case State::ScriptDataDoubleEscaped: {
+        const bool doubly = state_ == State::ScriptDataDoubleEscaped;
+        const qsizetype stop = FindEither(piece, at, u'-', u'<');
+        if (stop == piece.size())
+            return stop;
+        if (piece[stop] == u'-')
+            state_ = doubly ? State::ScriptDataDoubleEscapedDash : State::ScriptDataEscapedDash;
+        else
+            state_ = doubly ? State::ScriptDataDoubleEscapedLessThanSign : State::ScriptDataEscapedLessThanSign;
+        return stop + 1;
+    }
+    case State::ScriptDataEscapedDash:
+    case State::ScriptDataEscapedDashDash:
+    case State::ScriptDataDoubleEscapedDash:
+    case State::ScriptDataDoubleEscapedDashDash:
+        ReadEscapedScriptDash(c);
+        return at + 1;
+    case State::ScriptDataEscapedEndTagOpen:
+        state_ = IsAsciiAlpha(c) ? State::ScriptDataEscapedEndTagName : State::ScriptDataEscaped;
+        return at;
+    case State::ScriptDataEscapedEndTagName:
+        return ReadEndTagNameInText(piece, at, script, State::ScriptDataEscaped);
+    default:
+        return ReadScriptEscapeChange(piece, at);
+    }
+}
+
+// The character after a dash in an escaped script, which c is.
+void BodyTagReader::ReadEscapedScriptDash(char16_t c)
+{
+    const bool doubly = state_ == State::ScriptDataDoubleEscapedDash
+        || state_ == State::ScriptDataDoubleEscapedDashDash;
+    const bool dashDash = state_ == State::ScriptDataEscapedDashDash
+        || state_ == State::ScriptDataDoubleEscapedDashDash;
+    if (c == u'-')
+        state_ = doubly ? State::ScriptDataDoubleEscapedDashDash : State::ScriptDataEscapedDashDash;
+    else if (c == u'<')
+        state_ = doubly ? State::ScriptDataDoubleEscapedLessThanSign : State::ScriptDataEscapedLessThanSign;
+    else if (c == u'>' && dashDash)
+        state_ = State::ScriptData;
+    else
+        state_ = doubly ? State::ScriptDataDoubleEscaped : State::ScriptDataEscaped;
+}
+
+// What follows "<" in an escaped script: "</script" or "<script", which
+// end and begin the double escape, or an end tag.
+qsizetype BodyTagReader::ReadScriptEscapeChange(QStringView piece, qsizetype at)
+{
+    const char16_t c = piece[at].unicode();
+    switch (state_) {
+    case State::ScriptDataEscapedLessThanSign:
+        nameLength_ = 0;
+        if (c == u'/') {
+            state_ = State::ScriptDataEscapedEndTagOpen;
+            return at + 1;
+        }
+        state_ = IsAsciiAlpha(c) ? State::ScriptDataDoubleEscapeStart : State::ScriptDataEscaped;
+        return at;
+    case State::ScriptDataDoubleEscapedLessThanSign:
+        if (c != u'/') {
+            state_ = State::ScriptDataDoubleEscaped;
+            return at;
+        }
+        nameLength_ = 0;
+        state_ = State::ScriptDataDoubleEscapeEnd;
+        return at + 1;
+    default: {  // ScriptDataDoubleEscapeStart, ScriptDataDoubleEscapeEnd
+        const bool starting = state_ == State::ScriptDataDoubleEscapeStart;
+        if (IsAsciiAlpha(c)) {
+            AppendToName(piece.sliced(at, 1));
+            return at + 1;
+        }
+        if (!EndsEndTagName(c)) {
+            state_ = starting ? State::ScriptDataEscaped : State::ScriptDataDoubleEscaped;
+            return at;
+        }
+        // "<script" escapes "</script>" and "</script" ends that.
+        state_ = NameIs(script) == starting ? State::ScriptDataDoubleEscaped : State::ScriptDataEscaped;
+        return at + 1;
+    }
     }
 }
 

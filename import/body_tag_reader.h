@@ -50,6 +50,20 @@ public:
     const PageColourTexts& Values() const { return values_; }
 
 private:
+    // Each reads from at on in one family of states and gives the position
+    // of the first character it has not consumed.
+    qsizetype ReadTag(QStringView piece, qsizetype at);
+    qsizetype ReadAttribute(QStringView piece, qsizetype at);
+    qsizetype ReadAttributeValue(QStringView piece, qsizetype at);
+    qsizetype ReadComment(QStringView piece, qsizetype at);
+    qsizetype ReadCommentEnd(QStringView piece, qsizetype at);
+    qsizetype ReadRawText(QStringView piece, qsizetype at);
+    qsizetype ReadEndTagNameInText(QStringView piece, qsizetype at, QStringView element, State textState);
+    qsizetype ReadScript(QStringView piece, qsizetype at);
+    qsizetype ReadEscapedScript(QStringView piece, qsizetype at);
+    void ReadEscapedScriptDash(char16_t c);
+    qsizetype ReadScriptEscapeChange(QStringView piece, qsizetype at);
+
     void StartTag(bool endTag);
     void EndTagName();
     void StartAttribute();

@@ -20,7 +20,7 @@ namespace tavelin {
 // the text of script, style, title, textarea, xmp, noframes, noembed and
 // iframe elements hide what they hold, and plaintext hides the rest of the
 // page. Attribute names are whole words in any letter case; values are
-// quoted (and may then hold blanks and ">") or unquoted, with line ends made
+// quoted (and may then hold white space and ">") or unquoted, with line ends made
 // LF, NUL made U+FFFD, and numeric character references and the named ones
 // of ASCII characters decoded. Within a tag the first of two equal
 // attributes counts, and across body tags the first value of each attribute,

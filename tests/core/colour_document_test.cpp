@@ -9,7 +9,7 @@ namespace {
 
 class ColourDocumentTest : public ::testing::Test {
 protected:
-    void select(int category)
+    void Select(int category)
     {
         doc.currentCategory = category;
         doc.ShowCategory(category);
@@ -22,7 +22,7 @@ protected:
 TEST_F(ColourDocumentTest, ShowCategoryZeroPaintsTheBoxAndKeepsTheWord)
 {
     doc.pageColours[0] = {255, 128, 0};
-    select(0);
+    Select(0);
     EXPECT_EQ(view.scroll, (std::array<int, 3>{255, 128, 0}));
     EXPECT_EQ(view.previewBack, (Rgb{255, 128, 0}));
     EXPECT_EQ(view.caption, "テキスト");
@@ -33,7 +33,7 @@ TEST_F(ColourDocumentTest, ShowCategoryZeroPaintsTheBoxAndKeepsTheWord)
 TEST_F(ColourDocumentTest, ShowCategoryThreeColoursTheWordAndKeepsTheBox)
 {
     doc.pageColours[3] = {127.5, 128.5, 2.5};
-    select(3);
+    Select(3);
     EXPECT_EQ(view.scroll, (std::array<int, 3>{128, 128, 2}));
     EXPECT_EQ(view.caption, "リンク中");
     EXPECT_EQ(view.sampleColour, (Rgb{128, 128, 2}));
@@ -44,8 +44,8 @@ TEST_F(ColourDocumentTest, WordKeepsTheLastTextCategoryAfterSwitchingToBackgroun
 {
     doc.pageColours[0] = {10, 20, 30};
     doc.pageColours[2] = {0, 0, 255};
-    select(2);
-    select(0);
+    Select(2);
+    Select(0);
     EXPECT_EQ(view.caption, "リンク前");
     EXPECT_EQ(view.sampleColour, (Rgb{0, 0, 255}));
     EXPECT_EQ(view.previewBack, (Rgb{10, 20, 30}));

@@ -52,7 +52,7 @@ TEST_F(Form5Test, StartShowsSavedBackgroundAndDefaultWord)
 TEST_F(Form5Test, ScrollBarsTakeEffectAtTheNextTick)
 {
     auto form = open();
-    setScrollBars(*form, {1, 200, 3});
+    SetScrollBars(*form, {1, 200, 3});
     EXPECT_EQ(tag(*form), ZeroTag);
     EXPECT_EQ(boxColour(*form), QColor(Qt::black));
     form->Timer1_Timer();
@@ -116,7 +116,7 @@ TEST_F(Form5Test, HideAndCopy)
     EXPECT_TRUE(box->isHidden());
     EXPECT_EQ(control<QPushButton>(*form, "Command3")->text(), "HIDE");
 
-    setScrollBars(*form, {255, 255, 255});
+    SetScrollBars(*form, {255, 255, 255});
     form->Timer1_Timer();
     QGuiApplication::clipboard()->clear();
     control<QPushButton>(*form, "Command2")->click();
@@ -131,7 +131,7 @@ TEST_F(Form5Test, HideAndCopy)
 TEST_F(Form5Test, ClosingByMenuSavesTheColours)
 {
     auto form = open();
-    setScrollBars(*form, {255, 64, 0});
+    SetScrollBars(*form, {255, 64, 0});
     form->Timer1_Timer();
     control<QAction>(*form, "closeall")->trigger();
     EXPECT_EQ(settingsFile(),
@@ -153,14 +153,14 @@ TEST_F(Form5Test, ClosingTheWindowSavesTheColours)
 TEST_F(Form5Test, SessionEndSavesAndClosingSavesAgain)
 {
     auto form = open();
-    setScrollBars(*form, {1, 2, 3});
+    SetScrollBars(*form, {1, 2, 3});
     form->Timer1_Timer();
     form->CommitSessionData();
     EXPECT_TRUE(settingsFile().startsWith("[Tavelin]\n0;0=1\n0;1=2\n0;2=3\n"));
     EXPECT_TRUE(form->isVisible());
 
     // The logout was cancelled and the user went on.
-    setScrollBars(*form, {4, 5, 6});
+    SetScrollBars(*form, {4, 5, 6});
     form->Timer1_Timer();
     form->close();
     EXPECT_TRUE(settingsFile().startsWith("[Tavelin]\n0;0=4\n0;1=5\n0;2=6\n"));

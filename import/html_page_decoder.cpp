@@ -26,10 +26,6 @@ qsizetype UnfinishedUtf8Bytes(QByteArrayView bytes)
     return 0;
 }
 
-// How much of a page is decoded at a time: small enough to stay in the
-// processor's cache while the markup is read from it.
-constexpr qsizetype pieceBytes = 64 * 1024;
-
 // The ICU converter that decodes an encoding as the Encoding Standard
 // defines it, where the standard's name for it means something else to ICU.
 QByteArrayView DecoderName(QByteArrayView encoding)
@@ -98,7 +94,7 @@ QStringView HtmlPageDecoder::NextPiece()
 {
     startedOver_ = false;
     while (!rest_.isEmpty()) {
-        qsizetype size = std::min(rest_.size(), pieceBytes);
+        qsizetype size = std::min(rest_.size(), PieceBytes);
         // Qt's UTF-8 decoder loses the character after a broken sequence
         // that is split between two calls, so a piece ends between
         // characters.

@@ -19,6 +19,10 @@ namespace tavelin {
 // time lets a large page be read without holding all of its text at once.
 class HtmlPageDecoder {
 public:
+    // How many bytes of the page are decoded at a time: few enough for the
+    // piece to stay in the processor's cache while the markup is read.
+    static constexpr qsizetype PieceBytes = 64 * 1024;
+
     explicit HtmlPageDecoder(QByteArrayView page);
 
     HtmlPageDecoder(const HtmlPageDecoder&) = delete;

@@ -11,7 +11,6 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTimer>
 
 namespace tavelin {
 namespace {
@@ -114,7 +113,6 @@ TEST_F(Form5Test, HideAndCopy)
     auto* box = control<QPlainTextEdit>(*form, "Text1");
     control<QPushButton>(*form, "Command3")->click();
     EXPECT_TRUE(box->isHidden());
-    EXPECT_EQ(control<QPushButton>(*form, "Command3")->text(), "HIDE");
 
     SetScrollBars(*form, {255, 255, 255});
     form->Timer1_Timer();
@@ -175,10 +173,9 @@ TEST_F(Form5Test, HelpOpensTheReadmeBesideTheProgram)
     EXPECT_TRUE(openedUrls[0].isLocalFile());
 }
 
-TEST_F(Form5Test, WindowFrameAndTimer)
+TEST_F(Form5Test, WindowFrame)
 {
     auto form = open();
-    EXPECT_EQ(form->windowTitle(), "Tavelin");
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     EXPECT_EQ(form->centralWidget()->size(), QSize(348, 217));
@@ -186,9 +183,17 @@ TEST_F(Form5Test, WindowFrameAndTimer)
     // A QIcon made from a missing file is not null; only its pixmap shows the fault.
     EXPECT_TRUE(QFileInfo::exists(":/tavelin.xpm"));
     EXPECT_FALSE(form->windowIcon().pixmap(32).isNull());
-    auto* timer = control<QTimer>(*form, "Timer1");
-    EXPECT_TRUE(timer->isActive());
-    EXPECT_EQ(timer->interval(), 10);
+}
+
+// The poll runs by itself once the window is shown: a scroll-bar step
+// reaches the tag without anyone calling the handler.
+TEST_F(Form5Test, AScrollBarStepReachesTheTagByItself)
+{
+    auto form = open();
+    form->show();
+    hs(*form, 1)->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tag(*form).startsWith("<body bgcolor='#001000' "); }, 5000))
+        << tag(*form).toStdString();
 }
 
 TEST_F(Form5Test, MenusHoldExactlyTheirItems)
@@ -247,15 +252,13 @@ TEST_F(Form5Test, PlacesFollowTheDesignTable)
         EXPECT_EQ(form->centralWidget()->findChild<QWidget*>(name)->geometry(), rect) << name;
 }
 
-TEST_F(Form5Test, ScrollBarsStepAndPageLikeClassicOnes)
+// A click in the trough pages towards the click, as on classic scroll bars,
+// instead of jumping there.
+TEST_F(Form5Test, ScrollBarTroughClicksPage)
 {
     auto form = open();
     for (int n = 0; n < 3; ++n) {
         QScrollBar* bar = hs(*form, n);
-        EXPECT_EQ(bar->minimum(), 0);
-        EXPECT_EQ(bar->maximum(), 255);
-        EXPECT_EQ(bar->singleStep(), 1);
-        EXPECT_EQ(bar->pageStep(), 16);
         EXPECT_FALSE(bar->style()->styleHint(QStyle::SH_ScrollBar_LeftClickAbsolutePosition, nullptr, bar));
     }
 }

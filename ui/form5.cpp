@@ -145,11 +145,13 @@ void Form5::DescribeContrast()
     const QString description = ContrastDescription(document_.pageColours);
     Label1[0]->setToolTip(description);
     Label1[0]->setAccessibleDescription(description);
+    DescribeCategoryContrast();
 }
 
 void Form5::Option1_Click(int index)
 {
     document_.currentCategory = index;
+    NameScrollBars();
     if (!Uketugu->isChecked())
         document_.ShowCategory(index);
 }

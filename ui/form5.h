@@ -67,6 +67,8 @@ private:
     void Form_Unload();
     void TableStage();
     void DescribeContrast();
+    void DescribeCategoryContrast();
+    void NameScrollBars();
     void HideHexEntry();
     void FocusSelectedOptionIfIn(std::initializer_list<const QWidget*> leaving);
 

@@ -4,6 +4,8 @@
 // share one.
 #include "ui/form5.h"
 
+#include "core/contrast.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,11 +19,25 @@ namespace tavelin {
 
 namespace {
 
+constexpr std::array<QStringView, CategoryCount> categories = {u"背景", u"文字", u"リンク前", u"リンク中", u"リンク後"};
+constexpr std::array<QStringView, ChannelCount> channels = {u"赤", u"緑", u"青"};
+
 void Name(QWidget* control, const QString& name, const QString& description)
 {
     if (!name.isEmpty())
         control->setAccessibleName(name);
     control->setAccessibleDescription(description);
+}
+
+// Qt tells assistive technology of every name or description set, also of
+// one set to what it was, and a screen reader may speak the focused control's
+// again: only a real change is passed on.
+void Rename(QWidget* control, const QString& name, const QString& description)
+{
+    if (control->accessibleName() != name)
+        control->setAccessibleName(name);
+    if (control->accessibleDescription() != description)
+        control->setAccessibleDescription(description);
 }
 
 }  // namespace
@@ -31,14 +47,10 @@ void Form5::NameControls()
     // The preview's description is the contrast of its colours, set by the poll.
     Label1[0]->setAccessibleName(QStringLiteral("見本"));
 
-    const QString categories[] = {QStringLiteral("背景"), QStringLiteral("文字"), QStringLiteral("リンク前"),
-                                  QStringLiteral("リンク中"), QStringLiteral("リンク後")};
-    for (int n = 0; n < 5; ++n)
-        Name(Option1[n], categories[n], QStringLiteral("%1の色を編集する").arg(categories[n]));
-
-    const QString channels[] = {QStringLiteral("赤"), QStringLiteral("緑"), QStringLiteral("青")};
-    for (int n = 0; n < 3; ++n)
-        Name(HS[n], channels[n], QStringLiteral("%1の値、0から255").arg(channels[n]));
+    // The option buttons' descriptions carry the contrast too, set with the preview's.
+    for (int n = 0; n < CategoryCount; ++n)
+        Option1[n]->setAccessibleName(categories[n].toString());
+    NameScrollBars();
 
     Name(Uketugu, {}, QStringLiteral("オンのときは、色の項目を切り替えても今の色を新しい項目に受け継ぐ"));
     Name(Text1, QStringLiteral("タグ"), QStringLiteral("コピーして使うbodyタグ"));
@@ -49,6 +61,31 @@ void Form5::NameControls()
     Name(Command3, {}, QStringLiteral("タグを隠す、または表示する"));
     Name(List1, QStringLiteral("色の表"), QStringLiteral("選んだ色を今の項目に使う"));
     Name(o, QStringLiteral("色の表を閉じる"), QStringLiteral("スクロールバーを今の色に合わせて色の表を閉じる"));
+}
+
+// The three bars edit whichever category is chosen, and the focus order puts
+// them apart from the option buttons that say which: each bar names it.
+void Form5::NameScrollBars()
+{
+    for (int n = 0; n < ChannelCount; ++n) {
+        const QString name = QStringLiteral("%1の%2").arg(categories[document_.currentCategory], channels[n]);
+        Rename(HS[n], name, name + QStringLiteral("の値、0から255"));
+    }
+}
+
+// The preview, which carries the whole contrast description, is no Tab stop;
+// the option buttons are, so each tells the contrast of its own colour: the
+// text colours against the background, the background against the text.
+void Form5::DescribeCategoryContrast()
+{
+    const PageColours& colours = document_.pageColours;
+    for (int n = 0; n < CategoryCount; ++n) {
+        const int against = n == 0 ? 1 : 0;
+        const QString description = QStringLiteral("%1の色を編集する。%2とのコントラスト比 %3")
+                                        .arg(categories[n], categories[against],
+                                             TextContrastSummary(ColourOf(colours, n), ColourOf(colours, against)));
+        Rename(Option1[n], categories[n].toString(), description);
+    }
 }
 
 }  // namespace tavelin

@@ -30,14 +30,19 @@ void Name(QWidget* control, const QString& name, const QString& description)
 }
 
 // Qt tells assistive technology of every name or description set, also of
-// one set to what it was, and a screen reader may speak the focused control's
-// again: only a real change is passed on.
+// one set to what it was, and a screen reader speaks the focused control's
+// again: only real changes are passed on.
+void Redescribe(QWidget* control, const QString& description)
+{
+    if (control->accessibleDescription() != description)
+        control->setAccessibleDescription(description);
+}
+
 void Rename(QWidget* control, const QString& name, const QString& description)
 {
     if (control->accessibleName() != name)
         control->setAccessibleName(name);
-    if (control->accessibleDescription() != description)
-        control->setAccessibleDescription(description);
+    Redescribe(control, description);
 }
 
 }  // namespace
@@ -64,7 +69,10 @@ void Form5::NameControls()
 }
 
 // The three bars edit whichever category is chosen, and the focus order puts
-// them apart from the option buttons that say which: each bar names it.
+// them apart from the option buttons that say which: each bar names it. The
+// description leaves the value out (a hex pair, say): a screen reader speaks
+// the focused control's description again whenever it changes, which would
+// follow every key press on the bar.
 void Form5::NameScrollBars()
 {
     for (int n = 0; n < ChannelCount; ++n) {
@@ -84,7 +92,7 @@ void Form5::DescribeCategoryContrast()
         const QString description = QStringLiteral("%1の色を編集する。%2とのコントラスト比 %3")
                                         .arg(categories[n], categories[against],
                                              TextContrastSummary(ColourOf(colours, n), ColourOf(colours, against)));
-        Rename(Option1[n], categories[n].toString(), description);
+        Redescribe(Option1[n], description);
     }
 }
 

@@ -46,13 +46,13 @@ StyleSheetParser::StyleSheetParser(std::string_view text, ParserLimits limits)
 const Token& StyleSheetParser::Peek()
 {
     if (!peeked_) {
-        next_ = tokenizer_.Next();
+        tokenizer_.ReadNext(next_);
         peeked_ = true;
     }
     return next_;
 }
 
-Token StyleSheetParser::Take()
+const Token& StyleSheetParser::Take()
 {
     Peek();
     peeked_ = false;
@@ -141,7 +141,7 @@ void StyleSheetParser::NoteRuleInBlock()
 
 void StyleSheetParser::ConsumeAtRule(bool nested)
 {
-    const Token keyword = Take();
+    const std::string_view name = Take().text;
     StartHolding();
     for (;;) {
         switch (Peek().type) {
@@ -150,12 +150,12 @@ void StyleSheetParser::ConsumeAtRule(bool nested)
             [[fallthrough]];
         case TokenType::EndOfFile:
             if (!overflowed_)
-                visitor_->AtRule(LowerCased(keyword.text), Held(0, held_.size()), false);
+                visitor_->AtRule(LowerCased(name), Held(0, held_.size()), false);
             return;
         case TokenType::CloseCurly:
             if (nested) {
                 if (!overflowed_)
-                    visitor_->AtRule(LowerCased(keyword.text), Held(0, held_.size()), false);
+                    visitor_->AtRule(LowerCased(name), Held(0, held_.size()), false);
                 return;
             }
             ConsumeComponentValue(true);
@@ -165,7 +165,7 @@ void StyleSheetParser::ConsumeAtRule(bool nested)
             if (overflowed_ || TooDeep())
                 SkipBlock();
             else
-                EnterBlock(visitor_->AtRule(LowerCased(keyword.text), Held(0, held_.size()), true));
+                EnterBlock(visitor_->AtRule(LowerCased(name), Held(0, held_.size()), true));
             return;
         default:
             ConsumeComponentValue(true);

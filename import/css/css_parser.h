@@ -105,8 +105,10 @@ private:
         bool held;
     };
 
+    // The next token, read into next_ where the tokenizer writes it, so that
+    // it is not copied on its way; valid until the next one is read.
     const Token& Peek();
-    Token Take();
+    const Token& Take();
     void Discard() { Take(); }
 
     bool StepAtTopLevel();

@@ -13,9 +13,15 @@ namespace tavelin::css {
 
 // How a rule's block is to be read.
 enum class BlockContent : std::uint8_t {
-    Skip,          // passed over unread
-    Rules,         // rules only; declarations in it are dropped (a @media at the top level, @keyframes)
-    Declarations,  // declarations and the rules nested among them (a style rule, @font-face, a nested @media)
+    // Passed over unread.
+    Skip,
+    // A list of rules, as browsers read the block of a @media, @supports or
+    // @layer at the top level: no declarations, and everything up to a "{"
+    // is a rule's prelude, ";" included.
+    Rules,
+    // Declarations and the rules nested among them: a style rule's block, a
+    // nested @media's, @font-face's.
+    Declarations,
 };
 
 // What the parser finds in a style sheet, told in the order of the sheet.
@@ -86,17 +92,18 @@ public:
     // A whole style sheet.
     void ParseStyleSheet(StyleSheetVisitor& visitor);
 
-    // The contents of one block without its braces, as a style attribute
-    // holds them. A "}" ends them.
-    void ParseBlockContents(StyleSheetVisitor& visitor, BlockContent content = BlockContent::Declarations);
+    // A list of declarations, as browsers read a style attribute: without
+    // nested rules, everything up to a ";" being one declaration.
+    void ParseDeclarationList(StyleSheetVisitor& visitor);
 
     // How far the text has been read, in bytes: just past the last token
     // taken, the "}" or ";" that ended a rule when the visitor is told of it.
     std::size_t Offset() const { return offset_; }
 
 private:
+    enum class Reading : std::uint8_t { RuleList, BlockContents, DeclarationList };
     struct OpenBlock {
-        BlockContent content;
+        Reading reading;
         bool told;       // the visitor was told of its rule and waits for its end
         bool afterRule;  // declarations next start a group of their own
     };
@@ -113,12 +120,15 @@ private:
 
     bool StepAtTopLevel();
     bool StepInBlock();
+    void StepInRuleList();
+    void StepInDeclarationList();
     void CloseBlock();
     void ConsumeAtRule(bool nested);
-    void ConsumeQualifiedRule(bool nested);
+    void ConsumeQualifiedRule(bool nested, bool stopAtSemicolon);
     void ConsumeDeclarationOrRule();
+    void ConsumeListedDeclaration();
     void FinishDeclaration(std::size_t valueStart, bool custom);
-    void ConsumeBadDeclarationRemnants();
+    void ConsumeBadDeclarationRemnants(bool nested);
     void EnterBlock(BlockContent content);
     void SkipBlock();
     bool TooDeep() const { return blocks_.size() >= limits_.maxDepth; }

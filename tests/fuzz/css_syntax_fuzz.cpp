@@ -78,10 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     parser.ParseStyleSheet(whole);
     FuzzRequire(whole.balanced, "every prelude and value is balanced");
 
-    StyleSheetParser blockParser(text);
-    RecordingVisitor block;
-    blockParser.ParseBlockContents(block);
-    FuzzRequire(block.balanced, "every value in a block's contents is balanced");
+    StyleSheetParser attributeParser(text);
+    RecordingVisitor attribute;
+    attributeParser.ParseDeclarationList(attribute);
+    FuzzRequire(attribute.balanced, "every value in a list of declarations is balanced");
 
     if (whole.ends.empty())
         return 0;

@@ -71,7 +71,10 @@ const SheetCase ruleCases[] = {
     {"@foo (;{) {}", "@foo[ (;{) {}})];"},
     {"@skip{a{b:c}} d{}", "@skip[]- [d]{ }"},
     {"skip{x:1; a{y:2}} b{z:3}", "[skip]- [b]{ z=[3] }"},
-    {"@rules{color:red; a{color:blue} b:hover{}}", "@rules[]{ [a]{ color=[blue] } [b:hover]{ } }"},
+    // A list of rules takes no declarations, nor ends a prelude at ";".
+    {"@rules{color:red; a{color:blue} b:hover{}}", "@rules[]{ [color:red; a]{ color=[blue] } [b:hover]{ } }"},
+    {"@rules{ ; a{} b{} c:d}", "@rules[]{ [; a]{ } [b]{ } }"},
+    {"@rules{@foo;a{}@bar}", "@rules[]{ @foo[]; [a]{ } @bar[]; }"},
     {"@rules{<!-- a{} -->}", "@rules[]{ [<!-- a]{ } }"},
     {"--x: {a:b} c{d:e}", "[c]{ d=[e] }"},
     {"--x {a:b}", "[--x ]{ a=[b] }"},
@@ -126,12 +129,12 @@ TEST(StyleSheetParser, DropsPreludesAndValuesOfTooManyTokens)
               "[g]{ z=[3] } [h]{ z=[1] }");
 }
 
-TEST(StyleSheetParser, ReadsTheContentsOfOneBlockUpToAStrayClosingBrace)
+TEST(StyleSheetParser, ReadsAStyleAttributeAsDeclarationsUpToEachSemicolon)
 {
-    StyleSheetParser parser("color: red; a{b:c} d: e } f: g");
+    StyleSheetParser parser("color: red; a{b:c} d: e } f: g; h: {i} j;} ; K:l !important; @m x}; --n:{o}");
     RecordingVisitor visitor;
-    parser.ParseBlockContents(visitor);
-    EXPECT_EQ(visitor.events, "color=[red] [a]{ b=[c] } & d=[e]");
+    parser.ParseDeclarationList(visitor);
+    EXPECT_EQ(visitor.events, "color=[red] h=[{i} j] k=[l]! @m[ x}]; --n=[{o}]");
 }
 
 // The parser's offset, asked when a rule is told, lies just past the token

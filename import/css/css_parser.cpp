@@ -78,6 +78,14 @@ void StyleSheetParser::ParseDeclarationList(StyleSheetVisitor& visitor)
     while (!blocks_.empty() && StepInBlock()) { }
 }
 
+ComponentValues StyleSheetParser::ParseComponentValueList()
+{
+    StartHolding();
+    while (Peek().type != TokenType::EndOfFile)
+        ConsumeComponentValue(true);
+    return overflowed_ ? ComponentValues() : Held(0, held_.size());
+}
+
 bool StyleSheetParser::StepAtTopLevel()
 {
     switch (Peek().type) {

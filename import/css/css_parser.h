@@ -82,6 +82,12 @@ struct ParserLimits {
 // apart. A declaration whose value holds a {} block (other than a custom
 // property's) is read as the rule the standard makes of it when the
 // declaration is turned down, and no property takes such a value.
+//
+// Where Chromium, which decides the colours a page shows, reads otherwise
+// than the standard, the parser reads as Chromium does: the block of a rule
+// answered with BlockContent::Rules is a list of rules in which ";" does not
+// end a prelude, and a style attribute is a list of declarations without
+// nested rules.
 class StyleSheetParser {
 public:
     explicit StyleSheetParser(std::string_view text, ParserLimits limits = {});
@@ -95,6 +101,12 @@ public:
     // A list of declarations, as browsers read a style attribute: without
     // nested rules, everything up to a ";" being one declaration.
     void ParseDeclarationList(StyleSheetVisitor& visitor);
+
+    // The whole text as one list of component values, balanced as a prelude
+    // is: what a media attribute or a value made by var() substitution
+    // holds. Empty when the text holds more tokens than the limit. The
+    // tokens last as long as the parser.
+    ComponentValues ParseComponentValueList();
 
     // How far the text has been read, in bytes: just past the last token
     // taken, the "}" or ";" that ended a rule when the visitor is told of it.

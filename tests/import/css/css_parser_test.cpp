@@ -137,6 +137,16 @@ TEST(StyleSheetParser, ReadsAStyleAttributeAsDeclarationsUpToEachSemicolon)
     EXPECT_EQ(visitor.events, "color=[red] h=[{i} j] k=[l]! @m[ x}]; --n=[{o}]");
 }
 
+TEST(StyleSheetParser, ReadsATextAsOneBalancedListOfComponentValues)
+{
+    StyleSheetParser parser("screen and (min-width: 40em), print; }{ [a");
+    const ComponentValues values = parser.ParseComponentValueList();
+    EXPECT_TRUE(IsBalanced(values));
+    EXPECT_EQ(Render(values), "screen and (min-width: 40em), print; }{ [a]}");
+    StyleSheetParser tooLong("a b c d e", {.maxHeldTokens = 8});
+    EXPECT_TRUE(tooLong.ParseComponentValueList().empty());
+}
+
 // The parser's offset, asked when a rule is told, lies just past the token
 // that ended it: where a sheet can be cut between two rules.
 class OffsetVisitor : public RecordingVisitor {

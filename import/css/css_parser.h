@@ -67,7 +67,7 @@ struct ParserLimits {
     // A prelude or a declaration value of more tokens than this is dropped
     // whole: held at once, its tokens would take many times the memory of
     // the sheet. Real selector lists and values stay far below it.
-    std::size_t maxHeldTokens = 1 << 15;
+    std::size_t maxHeldTokens = 1 << 14;
 };
 
 // Reads a style sheet's rules and declarations as CSS Syntax Level 3 does,

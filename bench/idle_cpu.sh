@@ -3,8 +3,10 @@
 # side under one Xvfb, and the CPU time each spends over the same seconds is
 # read from /proc (schedstat of every thread, in nanoseconds; the clock-tick
 # counts of /proc/PID/stat are too coarse for a process this quiet). Also
-# reports start-up time to the window shown and the resident memory.
-# usage: bench/idle_cpu.sh [BUILD_DIR] [SECONDS]
+# reports start-up time to the window shown and the resident memory. A
+# settings file, if given, starts the program with it: one with
+# "[View]" and "PageSample=1" measures it with the page sample open.
+# usage: bench/idle_cpu.sh [BUILD_DIR] [SECONDS] [SETTINGS_FILE]
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 seconds=${2:-10}
@@ -21,6 +23,7 @@ export DISPLAY=":$(head -n1 "$work/display")"
 unset QT_QPA_PLATFORM
 
 cp "$build/tavelin" "$build/color.txt" "$build/readme.txt" "$work/"
+[ -n "${3:-}" ] && cp "$3" "$work/tavelin.ini"
 
 wait_for_window() {  # title -> milliseconds until it is shown
   local start=$1 title=$2
@@ -35,8 +38,8 @@ wait_for_window() {  # title -> milliseconds until it is shown
 
 start=$(date +%s%N); "$work/tavelin" & app=$!; pids+=($app)
 startup_ms=$(wait_for_window "$start" Tavelin)
-"$build/bench/bare_window" & bare=$!; pids+=($bare)
-wait_for_window "$(date +%s%N)" Bare >/dev/null
+start=$(date +%s%N); "$build/bench/bare_window" & bare=$!; pids+=($bare)
+bare_startup_ms=$(wait_for_window "$start" Bare)
 sleep 2
 
 ticks() { cat /proc/"$1"/task/*/schedstat | awk '{ns += $1} END {printf "%d", ns}'; }
@@ -48,10 +51,11 @@ rss=$(awk '/VmRSS/ {print $2}' "/proc/$app/status")
 bare_rss=$(awk '/VmRSS/ {print $2}' "/proc/$bare/status")
 
 awk -v a=$((a1 - a0)) -v b=$((b1 - b0)) -v hz="$hz" -v s="$seconds" \
-    -v ms="$startup_ms" -v rss="$rss" -v brss="$bare_rss" 'BEGIN {
+    -v ms="$startup_ms" -v bms="$bare_startup_ms" -v rss="$rss" -v brss="$bare_rss" 'BEGIN {
   printf "over %d s: tavelin %.2f s CPU (%.2f %% of a core), bare window %.2f s (%.2f %%)\n",
          s, a / hz, 100 * a / hz / s, b / hz, 100 * b / hz / s
   if (b > 0) printf "ratio tavelin / bare: %.2f\n", a / b
-  printf "start-up to window shown: %s ms\n", ms
+  printf "start-up to window shown: tavelin %s ms, bare window %s ms\n", ms, bms
+  if (bms > 0) printf "start-up ratio tavelin / bare: %.2f\n", ms / bms
   printf "resident memory: tavelin %d KiB, bare window %d KiB\n", rss, brss
 }'

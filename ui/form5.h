@@ -25,7 +25,6 @@ class QMimeData;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QScrollBar;
 class QTimer;
 
 namespace tavelin {

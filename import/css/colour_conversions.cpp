@@ -220,7 +220,6 @@ float NormaliseHue(float hue)
     return std::fmod(std::fmod(hue, 360.0f) + 360.0f, 360.0f);
 }
 
-// HSL with saturation and lightness as fractions.
 Vector HslToSrgb(float hue, float saturation, float lightness)
 {
     if (saturation == 0)
@@ -276,7 +275,7 @@ Vector SrgbToHsl(const Vector& rgb)
     }
     if (hue >= 360)
         hue -= 360;
-    return {hue, saturation * 100.0f, lightness * 100.0f};
+    return {hue, saturation, lightness};
 }
 
 Vector SrgbToHwb(const Vector& rgb)
@@ -285,7 +284,7 @@ Vector SrgbToHwb(const Vector& rgb)
     float hue = HueOfSrgb(rgb, lowest, highest);
     if (hue >= 360)
         hue -= 360;
-    return {hue, lowest * 100.0f, (1.0f - highest) * 100.0f};
+    return {hue, lowest, 1.0f - highest};
 }
 
 Vector LegacyToSrgb(const Vector& rgb)
@@ -296,8 +295,8 @@ Vector LegacyToSrgb(const Vector& rgb)
 Vector SrgbFromCylinder(ColourSpace space, const Vector& c)
 {
     if (space == ColourSpace::Hsl)
-        return HslToSrgb(c[0], c[1] / 100.0f, c[2] / 100.0f);
-    return HwbToSrgb(c[0], c[1] / 100.0f, c[2] / 100.0f);
+        return HslToSrgb(c[0], c[1], c[2]);
+    return HwbToSrgb(c[0], c[1], c[2]);
 }
 
 Vector ToXyzD50(ColourSpace space, const Vector& c)

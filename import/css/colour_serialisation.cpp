@@ -93,6 +93,13 @@ std::string ChannelText(float value, ColourTextPrecision precision)
     return FormatNumber(value);
 }
 
+// A fraction as the percentage it is read from, to the last bit: the fraction
+// times 100 is exact in double precision, and 17 digits give that double.
+std::string PercentageText(float fraction)
+{
+    return FormatNumber(double(fraction) * 100.0, std::numeric_limits<double>::max_digits10) + "%";
+}
+
 std::string FunctionText(const Colour& colour, ColourTextPrecision precision)
 {
     std::string text;
@@ -103,7 +110,13 @@ std::string FunctionText(const Colour& colour, ColourTextPrecision precision)
     for (int i = 0; i < 3; ++i) {
         if (i > 0)
             text += ' ';
-        text += colour.missing[std::size_t(i)] ? "none" : ChannelText(colour.channels[std::size_t(i)], precision);
+        const float value = colour.channels[std::size_t(i)];
+        if (colour.missing[std::size_t(i)])
+            text += "none";
+        else if (precision == ColourTextPrecision::Exact && HasHueFirst(colour.space) && i > 0)
+            text += PercentageText(value);
+        else
+            text += ChannelText(value, precision);
     }
     if (colour.alphaMissing)
         text += " / none";

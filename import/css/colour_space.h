@@ -10,8 +10,8 @@ namespace tavelin::css {
 // serialises as the browser writes it and converts as the browser converts it.
 enum class ColourSpace : std::uint8_t {
     LegacySrgb,  // hex, names, rgb(): red, green, blue 0 to 255
-    Hsl,         // hue in degrees, saturation and lightness 0 to 100
-    Hwb,         // hue in degrees, whiteness and blackness 0 to 100
+    Hsl,         // hue in degrees, saturation and lightness 0 to 1
+    Hwb,         // hue in degrees, whiteness and blackness 0 to 1
     Srgb,        // color(srgb): 0 to 1, as are the other RGB spaces
     SrgbLinear,
     DisplayP3,

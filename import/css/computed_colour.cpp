@@ -46,18 +46,29 @@ Colour ComputedLegacyColour(const Colour& colour)
     return computed;
 }
 
+// A channel not a number, which a colour far out of range can give, is
+// drawn at full intensity, as the browser's clamp before storing a pixel
+// leaves it.
+float ClampToUnit(float value)
+{
+    return std::isnan(value) ? 1.0f : std::clamp(value, 0.0f, 1.0f);
+}
+
 int RoundHalfUp(float value)
 {
     return int(std::floor(value + 0.5f));
 }
 
-// Each channel clipped to sRGB and multiplied by alpha in 8 bits.
-std::array<int, 3> PremultipliedPixel(const Colour& computed)
+// Each channel clipped to sRGB and stored in 8 bits, then multiplied by the
+// 8-bit alpha.
+std::array<int, 3> PremultipliedPixel(const Colour& computed, int alpha8)
 {
     const Components srgb = ToSrgb(computed.space, computed.channels);
     std::array<int, 3> pixel{};
-    for (std::size_t i = 0; i < 3; ++i)
-        pixel[i] = RoundHalfUp(std::clamp(srgb[i], 0.0f, 1.0f) * computed.alpha * 255.0f);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int channel8 = RoundHalfUp(ClampToUnit(srgb[i]) * 255.0f);
+        pixel[i] = (channel8 * alpha8 * 2 + 255) / (255 * 2);
+    }
     return pixel;
 }
 
@@ -80,7 +91,7 @@ Rgba8 DrawnPixel(const Colour& colour)
     const int alpha8 = RoundHalfUp(computed.alpha * 255.0f);
     if (alpha8 == 0)
         return {};
-    const std::array<int, 3> premultiplied = PremultipliedPixel(computed);
+    const std::array<int, 3> premultiplied = PremultipliedPixel(computed, alpha8);
     std::array<int, 3> pixel{};
     for (std::size_t i = 0; i < 3; ++i)
         pixel[i] = std::min(255, (premultiplied[i] * 255 * 2 + alpha8) / (alpha8 * 2));
@@ -91,7 +102,7 @@ Rgb CompositeOver(const Colour& colour, Rgb base)
 {
     const Colour computed = ComputedColour(colour);
     const int alpha8 = RoundHalfUp(computed.alpha * 255.0f);
-    const std::array<int, 3> premultiplied = PremultipliedPixel(computed);
+    const std::array<int, 3> premultiplied = PremultipliedPixel(computed, alpha8);
     const std::array<int, 3> under = {base.red, base.green, base.blue};
     std::array<int, 3> result{};
     for (std::size_t i = 0; i < 3; ++i)

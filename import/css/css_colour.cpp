@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace tavelin::css {
@@ -31,11 +32,13 @@ bool HueIsPowerless(const Colour& colour)
     switch (colour.space) {
     case ColourSpace::Lch:
     case ColourSpace::Oklch:
-        return colour.channels[1] <= 1e-6f;
+        // The browser counts a chroma up to 0.02 as none; white converted
+        // to Oklch keeps a chroma of some 0.00005 from rounding.
+        return colour.channels[1] <= 0.02f;
     case ColourSpace::Hsl:
         return colour.channels[1] == 0;
     case ColourSpace::Hwb:
-        return colour.channels[1] / 100.0f + colour.channels[2] / 100.0f >= 1;
+        return colour.channels[1] + colour.channels[2] >= 1;
     default:
         return false;
     }
@@ -43,15 +46,37 @@ bool HueIsPowerless(const Colour& colour)
 
 Colour Converted(Colour colour, ColourSpace space)
 {
-    if (colour.space == space)
-        return colour;
     colour.channels = ConvertChannels(colour.space, space, colour.channels);
     colour.space = space;
     for (float& v : colour.channels)
         v = FiniteChannel(v);
-    if (HueIsPowerless(colour))
+    colour.missing = {};
+    if (HasHue(space) && HueIsPowerless(colour))
         colour.missing[HasHueFirst(space) ? 0 : 2] = true;
     return colour;
+}
+
+// Channels that mean the same in different spaces, which keep "none" across
+// a conversion for mixing: reds, greens, blues (x, y and z among them),
+// lightness, colourfulness (chroma and saturation), hue, and Lab's a and b.
+enum class Analogue : std::uint8_t { None, Red, Green, Blue, Lightness, Colourfulness, Hue, OpponentA, OpponentB };
+
+std::array<Analogue, 3> Analogues(ColourSpace space)
+{
+    switch (space) {
+    case ColourSpace::Lab:
+    case ColourSpace::Oklab:
+        return {Analogue::Lightness, Analogue::OpponentA, Analogue::OpponentB};
+    case ColourSpace::Lch:
+    case ColourSpace::Oklch:
+        return {Analogue::Lightness, Analogue::Colourfulness, Analogue::Hue};
+    case ColourSpace::Hsl:
+        return {Analogue::Hue, Analogue::Colourfulness, Analogue::Lightness};
+    case ColourSpace::Hwb:
+        return {Analogue::Hue, Analogue::None, Analogue::None};
+    default:
+        return {Analogue::Red, Analogue::Green, Analogue::Blue};
+    }
 }
 
 }  // namespace
@@ -80,14 +105,30 @@ Colour ConvertColour(const Colour& colour, ColourSpace space)
 {
     if (colour.space == space)
         return colour;
-    Colour resolved = colour;
-    resolved.missing = {};
-    return Converted(resolved, space);
+    Colour converted = Converted(colour, space);
+    // rgb() becomes color(srgb) by scaling alone, and the browser keeps its
+    // missing channels missing.
+    if (colour.space == ColourSpace::LegacySrgb && space == ColourSpace::Srgb)
+        converted.missing = colour.missing;
+    return converted;
 }
 
 Colour ConvertKeepingMissing(const Colour& colour, ColourSpace space)
 {
-    return Converted(colour, space);
+    if (colour.space == space)
+        return colour;
+    Colour converted = Converted(colour, space);
+    const std::array<Analogue, 3> from = Analogues(colour.space);
+    const std::array<Analogue, 3> to = Analogues(space);
+    for (std::size_t i = 0; i < 3; ++i) {
+        for (std::size_t j = 0; j < 3; ++j) {
+            if (colour.missing[i] && from[i] != Analogue::None && from[i] == to[j]) {
+                converted.missing[j] = true;
+                converted.channels[j] = 0;
+            }
+        }
+    }
+    return converted;
 }
 
 }  // namespace tavelin::css

@@ -14,14 +14,14 @@ constexpr char16_t HexDigits[] = u"0123456789ABCDEF";
 // the pointer within the reserved capacity neither allocates nor goes through
 // QString's character-by-character append, which matters at a hundred tags a
 // second.
-char16_t* grow(QString& tag, qsizetype by)
+char16_t* Grow(QString& tag, qsizetype by)
 {
     const qsizetype at = tag.size();
     tag.resize(at + by);
     return reinterpret_cast<char16_t*>(tag.data()) + at;
 }
 
-char16_t* put(char16_t* out, QStringView text)
+char16_t* Put(char16_t* out, QStringView text)
 {
     return std::copy(text.utf16(), text.utf16() + text.size(), out);
 }
@@ -31,25 +31,25 @@ char16_t* put(char16_t* out, QStringView text)
 void AppendAttribute(QString& tag, const PageColours& colours, int category)
 {
     const QStringView name = attributeNames[category];
-    char16_t* out = grow(tag, name.size() + 3 + 6 + 2);
-    out = put(out, name);
-    out = put(out, u"='#");
+    char16_t* out = Grow(tag, name.size() + 3 + 6 + 2);
+    out = Put(out, name);
+    out = Put(out, u"='#");
     for (double channel : colours[category]) {
         const int value = RoundHalfEven(channel);
         *out++ = HexDigits[(value >> 4) & 0xF];
         *out++ = HexDigits[value & 0xF];
     }
-    put(out, u"' ");
+    Put(out, u"' ");
 }
 
 void WriteBodyTag(QString& tag, const PageColours& colours)
 {
     tag.resize(0);
     tag.reserve(88);
-    put(grow(tag, 6), u"<body ");
+    Put(Grow(tag, 6), u"<body ");
     for (int category = 0; category < CategoryCount; ++category)
         AppendAttribute(tag, colours, category);
-    put(grow(tag, 2), u" >");
+    Put(Grow(tag, 2), u" >");
 }
 
 QString BodyTagText(const PageColours& colours)

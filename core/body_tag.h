@@ -14,7 +14,7 @@ void WriteBodyTag(QString& tag, const PageColours& colours);
 // The body tag as a new text.
 QString BodyTagText(const PageColours& colours);
 
-// Appends one attribute, name='#RRGGBB' and a blank, to tag.
+// Appends one attribute, name='#RRGGBB' and a space, to tag.
 void AppendAttribute(QString& tag, const PageColours& colours, int category);
 
 }  // namespace tavelin

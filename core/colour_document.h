@@ -63,14 +63,14 @@ public:
     void SetScrollBarsFrom(int category);
 
     // Appends another whole copy of the colour table file to the table and
-    // to the window's list, each line without the blanks at its ends when
+    // to the window's list, each line without the spaces at its ends when
     // trimLines is set. A file that cannot be read appends nothing, and the
     // table stops growing when it is full.
     void LoadColourTable(bool trimLines);
 
     // Sets the three channels of category from a colour text read as its
     // source says, and does nothing else: scroll bars, preview and tag are
-    // left to the caller. A text that gives no colour (an empty or all-blank
+    // left to the caller. A text that gives no colour (an empty or all-space
     // typed text, an empty or "transparent" value from a page) leaves the
     // category as it is.
     void ApplyColourText(QStringView text, int category, ColourTextSource source);

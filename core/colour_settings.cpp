@@ -11,7 +11,7 @@ namespace {
 
 const QString Section = QStringLiteral("Tavelin");
 
-QString keyOf(int category, int channel)
+QString KeyOf(int category, int channel)
 {
     return QString::number(category) + u';' + QString::number(channel);
 }
@@ -35,7 +35,7 @@ void LoadColours(PageColours& colours, const ProfileFile& settings)
 {
     for (int category = 0; category < CategoryCount; ++category) {
         for (int channel = 0; channel < ChannelCount; ++channel) {
-            const QString text = settings.ReadSetting(Section, keyOf(category, channel), QStringLiteral("0"));
+            const QString text = settings.ReadSetting(Section, KeyOf(category, channel), QStringLiteral("0"));
             colours[category][channel] = ClampChannel(LeadingNumber(text));
         }
     }
@@ -45,7 +45,7 @@ void SaveColours(const PageColours& colours, const ProfileFile& settings)
 {
     for (int category = 0; category < CategoryCount; ++category) {
         for (int channel = 0; channel < ChannelCount; ++channel)
-            settings.WriteSetting(Section, keyOf(category, channel), ChannelText(colours[category][channel]));
+            settings.WriteSetting(Section, KeyOf(category, channel), ChannelText(colours[category][channel]));
     }
 }
 

@@ -22,12 +22,12 @@ namespace tavelin {
 QString WithAsciiForms(QStringView text);
 
 // text without one quotation mark (' or ") at its end and then one at its
-// start; the marks need not match. Blanks count as characters here, so a
-// mark with a blank outside it stays.
+// start; the marks need not match. Spaces count as characters here, so a
+// mark with a space outside it stays.
 QStringView WithoutQuotes(QStringView text);
 
 // The up to six hex digits of a colour text whose quotation marks are gone,
-// read after the blanks at either end are removed. A text that does not
+// read after the spaces at either end are removed. A text that does not
 // begin with "#" is a colour name when the colour table holds it, or else
 // when it is a CSS named colour, and stands for that name's value line; when
 // it is no name, six hex digits are read as they are, and anything else from
@@ -41,8 +41,8 @@ QString ExtractHexDigits(QStringView text, const ColourTable& table);
 int HexPairValue(QStringView pair);
 
 // Red, green and blue of a typed colour text, quotation marks and all: the
-// blanks around the text go first, then the marks. Nothing for an empty or
-// all-blank text.
+// spaces around the text go first, then the marks. Nothing for an empty or
+// all-space text.
 std::optional<Channels> ReadColourText(QStringView text, const ColourTable& table);
 
 // Red, green and blue of a colour attribute's value from a page. A value

@@ -14,7 +14,7 @@ namespace tavelin {
 // named colour in any letter case, "#rgb" widened, and otherwise every
 // character that is not a hex digit read as 0, padded, split in three and
 // cut. Nothing when the value gives no colour: empty, or "transparent". A
-// value of blanks only is black.
+// value of white space only is black.
 std::optional<Channels> ParseLegacyColour(QStringView value);
 
 }  // namespace tavelin

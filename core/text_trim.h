@@ -6,8 +6,8 @@
 
 namespace tavelin {
 
-// text without the blanks (U+0020 only) at either end. Tabs and other white
-// space are kept: colour texts and table lines count only blanks as padding.
+// text without the spaces (U+0020 only) at either end. Tabs and other white
+// space are kept: colour texts and table lines count only spaces as padding.
 inline QStringView TrimSpaces(QStringView text)
 {
     qsizetype from = 0;

@@ -6,7 +6,7 @@
 namespace tavelin {
 
 // Turns the raw text of an HTML attribute value, as it stands between its
-// quotes or up to the blank or ">" that ends it, into the value a browser
+// quotes or up to the white space or ">" that ends it, into the value a browser
 // gives the attribute, in place: CR LF and a lone CR become LF, NUL becomes
 // U+FFFD, numeric character references ("&#35;", "&#x23;", with or without
 // the ";") and the named references of ASCII characters ("&quot;", "&amp",

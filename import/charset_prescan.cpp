@@ -20,7 +20,7 @@ struct Attribute {
 };
 
 // A label in the content of a http-equiv meta tag: what follows the first
-// "charset" that has an "=" after it, in quotes or up to a blank or ";".
+// "charset" that has an "=" after it, in quotes or up to white space or ";".
 std::optional<QByteArrayView> LabelInContent(QByteArrayView content)
 {
     qsizetype at = 0;

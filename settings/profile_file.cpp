@@ -14,7 +14,7 @@ namespace {
 
 constexpr qsizetype MaxValueBytes = 127;
 
-QByteArray cutToLimit(QByteArray value)
+QByteArray CutToLimit(QByteArray value)
 {
     if (value.size() <= MaxValueBytes)
         return value;
@@ -57,9 +57,9 @@ QString ProfileFile::ReadSetting(const QString& section, const QString& key, con
 {
     QFile file(Path());
     if (!file.open(QIODevice::ReadOnly))
-        return QString::fromUtf8(cutToLimit(defaultValue.toUtf8()));
+        return QString::fromUtf8(CutToLimit(defaultValue.toUtf8()));
     const std::optional<QByteArray> value = FindProfileValue(file.readAll(), section, key);
-    return QString::fromUtf8(cutToLimit(value ? *value : defaultValue.toUtf8()));
+    return QString::fromUtf8(CutToLimit(value ? *value : defaultValue.toUtf8()));
 }
 
 void ProfileFile::WriteSetting(const QString& section, const QString& key, const QString& value) const

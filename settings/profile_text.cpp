@@ -16,56 +16,56 @@ namespace {
 // are and UTF-16 text without a lossy conversion.
 template <typename Char> using Text = std::basic_string_view<Char>;
 
-enum class LineKind { Blank, Comment, Section, Entry };
+enum class LineKind { Empty, Comment, Section, Entry };
 
 template <typename Char> struct Line {
     std::size_t start = 0;  // first unit of the line
     std::size_t end = 0;    // one past its last unit, line end excluded
     std::size_t next = 0;   // start of the following line
-    LineKind kind = LineKind::Blank;
+    LineKind kind = LineKind::Empty;
     Text<Char> name;   // section name or entry key
     Text<Char> value;  // entry value as read
 };
 
-// What the profile functions trim as white space, ^Z (the old DOS end-of-file
-// mark) included.
-template <typename Char> bool isBlank(Char c)
+// What the profile functions trim as white space: space, tab, vertical tab,
+// form feed and ^Z (the old DOS end-of-file mark).
+template <typename Char> bool IsProfileWhitespace(Char c)
 {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == 0x1a;
 }
 
-template <typename Char> bool isLineEnd(Char c)
+template <typename Char> bool IsLineEnd(Char c)
 {
     return c == '\n' || c == '\r';
 }
 
-template <typename Char> Text<Char> trimBlanks(Text<Char> text)
+template <typename Char> Text<Char> TrimProfileWhitespace(Text<Char> text)
 {
-    while (!text.empty() && isBlank(text.front()))
+    while (!text.empty() && IsProfileWhitespace(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
+    while (!text.empty() && IsProfileWhitespace(text.back()))
         text.remove_suffix(1);
     return text;
 }
 
 // Names and values are C strings to the profile functions: a NUL ends them.
-template <typename Char> Text<Char> upToNul(Text<Char> text)
+template <typename Char> Text<Char> UpToNul(Text<Char> text)
 {
     return text.substr(0, text.find(Char(0)));
 }
 
 // One matching pair of quotes around a value is not part of it.
-template <typename Char> Text<Char> unquote(Text<Char> value)
+template <typename Char> Text<Char> Unquote(Text<Char> value)
 {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         return value.substr(1, value.size() - 2);
     return value;
 }
 
-template <typename Char> Line<Char> classify(Text<Char> text, std::size_t start, std::size_t end, std::size_t next)
+template <typename Char> Line<Char> ClassifyLine(Text<Char> text, std::size_t start, std::size_t end, std::size_t next)
 {
-    Line<Char> line{start, end, next, LineKind::Blank, {}, {}};
-    const Text<Char> content = trimBlanks(text.substr(start, end - start));
+    Line<Char> line{start, end, next, LineKind::Empty, {}, {}};
+    const Text<Char> content = TrimProfileWhitespace(text.substr(start, end - start));
     if (content.empty())
         return line;
     if (content.front() == ';') {
@@ -75,37 +75,37 @@ template <typename Char> Line<Char> classify(Text<Char> text, std::size_t start,
         // the first "]", or at the end of the line when there is none.
         const Text<Char> inside = content.substr(1);
         line.kind = LineKind::Section;
-        line.name = upToNul(trimBlanks(inside.substr(0, inside.find(']'))));
+        line.name = UpToNul(TrimProfileWhitespace(inside.substr(0, inside.find(']'))));
     } else {
         // A key alone on its line, without "=", is that key with an empty value.
         const std::size_t equals = content.find('=');
         line.kind = LineKind::Entry;
-        line.name = upToNul(trimBlanks(content.substr(0, equals)));
+        line.name = UpToNul(TrimProfileWhitespace(content.substr(0, equals)));
         if (equals != Text<Char>::npos)
-            line.value = unquote(upToNul(trimBlanks(content.substr(equals + 1))));
+            line.value = Unquote(UpToNul(TrimProfileWhitespace(content.substr(equals + 1))));
     }
     return line;
 }
 
 // Lines end with LF, CR LF or a lone CR.
-template <typename Char> std::vector<Line<Char>> splitLines(Text<Char> text)
+template <typename Char> std::vector<Line<Char>> ReadProfileLines(Text<Char> text)
 {
     std::vector<Line<Char>> lines;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = start;
-        while (end < text.size() && !isLineEnd(text[end]))
+        while (end < text.size() && !IsLineEnd(text[end]))
             ++end;
         std::size_t next = end;
         if (next < text.size() && text[next++] == '\r' && next < text.size() && text[next] == '\n')
             ++next;
-        lines.push_back(classify(text, start, end, next));
+        lines.push_back(ClassifyLine(text, start, end, next));
         start = next;
     }
     return lines;
 }
 
-bool sameName(Text<char> stored, const QString& wanted)
+bool SameName(Text<char> stored, const QString& wanted)
 {
     // Not QString::fromUtf8, which drops a leading byte-order mark: a name
     // that starts with one would then match the name without it and never
@@ -115,51 +115,51 @@ bool sameName(Text<char> stored, const QString& wanted)
     return name.compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
-bool sameName(Text<char16_t> stored, const QString& wanted)
+bool SameName(Text<char16_t> stored, const QString& wanted)
 {
     return QStringView(stored.data(), qsizetype(stored.size())).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
 // The names the caller asks for, as the profile functions take them: up to a
-// NUL and without blanks around them.
-QString nameArgument(const QString& name)
+// NUL and without profile white space around them.
+QString NameArgument(const QString& name)
 {
     QString result = name.left(name.indexOf(QChar(0)));
-    while (!result.isEmpty() && isBlank(result.back().unicode()))
+    while (!result.isEmpty() && IsProfileWhitespace(result.back().unicode()))
         result.chop(1);
-    while (!result.isEmpty() && isBlank(result.front().unicode()))
+    while (!result.isEmpty() && IsProfileWhitespace(result.front().unicode()))
         result.remove(0, 1);
     return result;
 }
 
 // The value to write, as the profile functions store it: up to a NUL and
-// without blanks in front.
-QString valueArgument(const QString& value)
+// without profile white space in front.
+QString ValueArgument(const QString& value)
 {
     QString result = value.left(value.indexOf(QChar(0)));
-    while (!result.isEmpty() && isBlank(result.front().unicode()))
+    while (!result.isEmpty() && IsProfileWhitespace(result.front().unicode()))
         result.remove(0, 1);
     return result;
 }
 
-template <typename Char> std::basic_string<Char> unitsOf(const QString& text);
+template <typename Char> std::basic_string<Char> UnitsOf(const QString& text);
 
-template <> std::string unitsOf<char>(const QString& text)
+template <> std::string UnitsOf<char>(const QString& text)
 {
     return text.toStdString();
 }
 
-template <> std::u16string unitsOf<char16_t>(const QString& text)
+template <> std::u16string UnitsOf<char16_t>(const QString& text)
 {
     return text.toStdU16String();
 }
 
 // The first line end of the text, for the lines a rewrite adds; LF when the
 // text has none yet.
-template <typename Char> std::basic_string<Char> lineEndOf(Text<Char> text)
+template <typename Char> std::basic_string<Char> LineEndOf(Text<Char> text)
 {
     std::size_t at = 0;
-    while (at < text.size() && !isLineEnd(text[at]))
+    while (at < text.size() && !IsLineEnd(text[at]))
         ++at;
     if (at == text.size() || text[at] == '\n')
         return {Char('\n')};
@@ -168,24 +168,24 @@ template <typename Char> std::basic_string<Char> lineEndOf(Text<Char> text)
     return {Char('\r')};
 }
 
-template <typename Char> auto findSection(const std::vector<Line<Char>>& lines, const QString& section)
+template <typename Char> auto FindSection(const std::vector<Line<Char>>& lines, const QString& section)
 {
     // Only the first section of the name counts, for reading as for writing.
     auto header = lines.begin();
-    while (header != lines.end() && !(header->kind == LineKind::Section && sameName(header->name, section)))
+    while (header != lines.end() && !(header->kind == LineKind::Section && SameName(header->name, section)))
         ++header;
     return header;
 }
 
 template <typename Char>
-std::optional<Text<Char>> findValue(Text<Char> text, const QString& section, const QString& key)
+std::optional<Text<Char>> FindValue(Text<Char> text, const QString& section, const QString& key)
 {
-    const std::vector<Line<Char>> lines = splitLines(text);
-    auto line = findSection(lines, section);
+    const std::vector<Line<Char>> lines = ReadProfileLines(text);
+    auto line = FindSection(lines, section);
     if (line == lines.end())
         return std::nullopt;
     for (++line; line != lines.end() && line->kind != LineKind::Section; ++line) {
-        if (line->kind == LineKind::Entry && sameName(line->name, key))
+        if (line->kind == LineKind::Entry && SameName(line->name, key))
             return line->value;
     }
     return std::nullopt;
@@ -199,24 +199,24 @@ template <typename Char> struct Edit {
 };
 
 template <typename Char>
-Edit<Char> entryEdit(Text<Char> text, const QString& section, const QString& key, const QString& value)
+Edit<Char> EntryEdit(Text<Char> text, const QString& section, const QString& key, const QString& value)
 {
     using String = std::basic_string<Char>;
-    const String eol = lineEndOf(text);
-    const String entry = unitsOf<Char>(key) + Char('=') + unitsOf<Char>(value);
-    const std::vector<Line<Char>> lines = splitLines(text);
+    const String eol = LineEndOf(text);
+    const String entry = UnitsOf<Char>(key) + Char('=') + UnitsOf<Char>(value);
+    const std::vector<Line<Char>> lines = ReadProfileLines(text);
 
-    const auto header = findSection(lines, section);
+    const auto header = FindSection(lines, section);
     if (header == lines.end()) {
-        const String gap = text.empty() || isLineEnd(text.back()) ? String() : eol;
-        return {text.size(), 0, gap + Char('[') + unitsOf<Char>(section) + Char(']') + eol + entry + eol};
+        const String gap = text.empty() || IsLineEnd(text.back()) ? String() : eol;
+        return {text.size(), 0, gap + Char('[') + UnitsOf<Char>(section) + Char(']') + eol + entry + eol};
     }
 
     const Line<Char>* lastFilled = &*header;
     for (auto line = header + 1; line != lines.end() && line->kind != LineKind::Section; ++line) {
-        if (line->kind == LineKind::Entry && sameName(line->name, key))
+        if (line->kind == LineKind::Entry && SameName(line->name, key))
             return {line->start, line->end - line->start, entry};
-        if (line->kind != LineKind::Blank)
+        if (line->kind != LineKind::Empty)
             lastFilled = &*line;
     }
 
@@ -236,15 +236,15 @@ std::optional<QByteArray> FindProfileValue(const QByteArray& content, const QStr
     const ProfileEncoding encoding = DetectProfileEncoding(content);
     const QByteArrayView body = QByteArrayView(content).sliced(encoding.markSize);
     if (encoding.units == ProfileEncoding::Units::Bytes) {
-        const std::optional<Text<char>> value = findValue(Text<char>(body.data(), std::size_t(body.size())),
-                                                          nameArgument(section), nameArgument(key));
+        const std::optional<Text<char>> value = FindValue(Text<char>(body.data(), std::size_t(body.size())),
+                                                          NameArgument(section), NameArgument(key));
         if (!value)
             return std::nullopt;
         return QByteArray(value->data(), qsizetype(value->size()));
     }
     const std::u16string text = DecodeUtf16Units(body, encoding.units);
-    const std::optional<Text<char16_t>> value = findValue(Text<char16_t>(text), nameArgument(section),
-                                                          nameArgument(key));
+    const std::optional<Text<char16_t>> value = FindValue(Text<char16_t>(text), NameArgument(section),
+                                                          NameArgument(key));
     if (!value)
         return std::nullopt;
     return QStringView(value->data(), qsizetype(value->size())).toUtf8();
@@ -258,14 +258,14 @@ QByteArray SetProfileValue(const QByteArray& content, const QString& section, co
     const QByteArrayView body = QByteArrayView(content).sliced(encoding.markSize);
     QByteArray result = content;
     if (encoding.units == ProfileEncoding::Units::Bytes) {
-        const Edit<char> edit = entryEdit(Text<char>(body.data(), std::size_t(body.size())), nameArgument(section),
-                                          nameArgument(key), valueArgument(value));
+        const Edit<char> edit = EntryEdit(Text<char>(body.data(), std::size_t(body.size())), NameArgument(section),
+                                          NameArgument(key), ValueArgument(value));
         return result.replace(encoding.markSize + qsizetype(edit.at), qsizetype(edit.length),
                               QByteArray(edit.units.data(), qsizetype(edit.units.size())));
     }
     const std::u16string text = DecodeUtf16Units(body, encoding.units);
-    const Edit<char16_t> edit = entryEdit(Text<char16_t>(text), nameArgument(section), nameArgument(key),
-                                          valueArgument(value));
+    const Edit<char16_t> edit = EntryEdit(Text<char16_t>(text), NameArgument(section), NameArgument(key),
+                                          ValueArgument(value));
     return result.replace(encoding.markSize + 2 * qsizetype(edit.at), 2 * qsizetype(edit.length),
                           EncodeUtf16Units(edit.units, encoding.units));
 }

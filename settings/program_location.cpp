@@ -5,7 +5,7 @@
 
 namespace tavelin {
 
-static QFileInfo executable()
+static QFileInfo Executable()
 {
     const QFileInfo exe(QCoreApplication::applicationFilePath());
     const QString real = exe.canonicalFilePath();
@@ -14,12 +14,12 @@ static QFileInfo executable()
 
 QString ProgramDirectory()
 {
-    return executable().absolutePath();
+    return Executable().absolutePath();
 }
 
 QString ProgramBaseName()
 {
-    return executable().completeBaseName();
+    return Executable().completeBaseName();
 }
 
 }  // namespace tavelin

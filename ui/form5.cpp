@@ -30,7 +30,7 @@ namespace {
 constexpr int ClientWidth = 5220;
 constexpr int ClientHeight = 3255;
 
-QColor toQColor(Rgb colour)
+QColor ToQColor(Rgb colour)
 {
     return QColor(colour.red, colour.green, colour.blue);
 }
@@ -171,7 +171,7 @@ void Form5::SetScrollPosition(int channel, int position)
 
 void Form5::SetPreviewBackColour(Rgb colour)
 {
-    const QColor wanted = toQColor(colour);
+    const QColor wanted = ToQColor(colour);
     if (wanted == previewBack_)
         return;
     QPalette palette = Label1[0]->palette();
@@ -182,7 +182,7 @@ void Form5::SetPreviewBackColour(Rgb colour)
 
 void Form5::SetSampleTextColour(Rgb colour)
 {
-    const QColor wanted = toQColor(colour);
+    const QColor wanted = ToQColor(colour);
     if (sampleColour_ == wanted)
         return;
     QPalette palette = Writing->palette();

@@ -23,16 +23,16 @@ namespace tavelin {
 
 namespace {
 
-template <typename Widget> Widget* place(Widget* widget, const QString& name, const QRect& twips)
+template <typename Widget> Widget* Place(Widget* widget, const QString& name, const QRect& twips)
 {
     widget->setObjectName(name);
     widget->setGeometry(twips);
     return widget;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& at, bool opaque)
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& at, bool opaque)
 {
-    auto* label = place(new QLabel(caption, parent), name, at);
+    auto* label = Place(new QLabel(caption, parent), name, at);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     label->setAutoFillBackground(opaque);
@@ -48,7 +48,7 @@ void Form5::CreateControls()
     setCentralWidget(client_);
 
     // Labels come first so that every other control lies above them.
-    Label1[0] = makeLabel(client_, "Label1(0)", QString(9, u' '), TwipRect(720, 0, 2295, 855), true);
+    Label1[0] = MakeLabel(client_, "Label1(0)", QString(9, u' '), TwipRect(720, 0, 2295, 855), true);
     Label1[0]->setFont(JapaneseFont(12, true));
     QPalette box = Label1[0]->palette();
     box.setColor(QPalette::Window, Qt::white);
@@ -56,31 +56,31 @@ void Form5::CreateControls()
     Label1[0]->setPalette(box);
     previewBack_ = Qt::white;
 
-    Writing = makeLabel(client_, "Writing", QStringLiteral("テキスト"), TwipRect(1320, 240, 1455, 495), false);
+    Writing = MakeLabel(client_, "Writing", QStringLiteral("テキスト"), TwipRect(1320, 240, 1455, 495), false);
     Writing->setFont(JapaneseFont(15.75, true));
     // The word lies over the box; the box beneath shows the contrast tooltip.
     Writing->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     const auto category = [](int n) { return categoryNames[n].toString(); };
-    Label3 = makeLabel(client_, "Label3", category(0), TwipRect(4200, 120, 615, 255), false);
-    Label2 = makeLabel(client_, "Label2", category(1), TwipRect(4200, 360, 615, 375), false);
-    Label5 = makeLabel(client_, "Label5", category(2), TwipRect(4200, 600, 615, 255), false);
-    Label8 = makeLabel(client_, "Label8", category(3), TwipRect(4200, 840, 615, 255), false);
-    Label9 = makeLabel(client_, "Label9", category(4), TwipRect(4200, 1080, 615, 255), true);
+    Label3 = MakeLabel(client_, "Label3", category(0), TwipRect(4200, 120, 615, 255), false);
+    Label2 = MakeLabel(client_, "Label2", category(1), TwipRect(4200, 360, 615, 375), false);
+    Label5 = MakeLabel(client_, "Label5", category(2), TwipRect(4200, 600, 615, 255), false);
+    Label8 = MakeLabel(client_, "Label8", category(3), TwipRect(4200, 840, 615, 255), false);
+    Label9 = MakeLabel(client_, "Label9", category(4), TwipRect(4200, 1080, 615, 255), true);
 
     const int channelHeights[] = {375, 375, 255};
     for (int n = 0; n < 3; ++n) {
-        Label4[n] = makeLabel(client_, QStringLiteral("Label4(%1)").arg(n), channelNames[n].toString(),
+        Label4[n] = MakeLabel(client_, QStringLiteral("Label4(%1)").arg(n), channelNames[n].toString(),
                               TwipRect(3600, 960 + 240 * n, 375, channelHeights[n]), false);
         Label4[n]->setFont(JapaneseFont(9.75));
     }
-    Label7 = makeLabel(client_, "Label7", QStringLiteral("黒←"), TwipRect(0, 1680, 375, 255), true);
-    Label6 = makeLabel(client_, "Label6", QStringLiteral("→白"), TwipRect(3120, 1680, 375, 255), true);
+    Label7 = MakeLabel(client_, "Label7", QStringLiteral("黒←"), TwipRect(0, 1680, 375, 255), true);
+    Label6 = MakeLabel(client_, "Label6", QStringLiteral("→白"), TwipRect(3120, 1680, 375, 255), true);
 
     Option1Group = new QButtonGroup(this);
     const int optionTops[] = {0, 360, 600, 840, 1080};
     for (int n = 0; n < 5; ++n) {
-        Option1[n] = place(new QRadioButton(QStringLiteral("Option1"), client_), QStringLiteral("Option1(%1)").arg(n),
+        Option1[n] = Place(new QRadioButton(QStringLiteral("Option1"), client_), QStringLiteral("Option1(%1)").arg(n),
                            TwipRect(3840, optionTops[n], 255, n == 0 ? 375 : 255));
         Option1Group->addButton(Option1[n], n);
     }
@@ -95,7 +95,7 @@ void Form5::CreateControls()
     });
 
     for (int n = 0; n < 3; ++n) {
-        HS[n] = place(new QScrollBar(Qt::Horizontal, client_), QStringLiteral("HS(%1)").arg(n),
+        HS[n] = Place(new QScrollBar(Qt::Horizontal, client_), QStringLiteral("HS(%1)").arg(n),
                       TwipRect(0, 960 + 240 * n, 3495, 255));
         HS[n]->setRange(0, 255);
         HS[n]->setSingleStep(1);
@@ -104,11 +104,11 @@ void Form5::CreateControls()
         connect(HS[n], &QScrollBar::valueChanged, this, [this, n] { HS_Change(n); });
     }
 
-    Uketugu = place(new WrappingCheckBox(QStringLiteral("設定を受け継ぐ"), client_), "Uketugu",
+    Uketugu = Place(new WrappingCheckBox(QStringLiteral("設定を受け継ぐ"), client_), "Uketugu",
                     TwipRect(3960, 1440, 975, 375));
 
-    HEXprop = place(new QLineEdit(QStringLiteral("#FFFFFF"), client_), "HEXprop", TwipRect(0, 1920, 975, 270));
-    HEXok = place(new QPushButton(QStringLiteral("OK"), client_), "HEXok", TwipRect(1080, 1920, 495, 255));
+    HEXprop = Place(new QLineEdit(QStringLiteral("#FFFFFF"), client_), "HEXprop", TwipRect(0, 1920, 975, 270));
+    HEXok = Place(new QPushButton(QStringLiteral("OK"), client_), "HEXok", TwipRect(1080, 1920, 495, 255));
     // Enter in the entry confirms it as OK does; Escape in it or on OK hides
     // it without applying it.
     connect(HEXprop, &QLineEdit::returnPressed, this, &Form5::HEXok_Click);
@@ -118,13 +118,13 @@ void Form5::CreateControls()
     HEXprop->addAction(cancelHex);
     HEXok->addAction(cancelHex);
     connect(cancelHex, &QAction::triggered, this, &Form5::HideHexEntry);
-    Command2 = place(new QPushButton(QStringLiteral("COPY"), client_), "Command2", TwipRect(1800, 1920, 2415, 375));
-    Command3 = place(new QPushButton(QStringLiteral("HIDE"), client_), "Command3", TwipRect(4320, 1920, 735, 375));
+    Command2 = Place(new QPushButton(QStringLiteral("COPY"), client_), "Command2", TwipRect(1800, 1920, 2415, 375));
+    Command3 = Place(new QPushButton(QStringLiteral("HIDE"), client_), "Command3", TwipRect(4320, 1920, 735, 375));
     connect(HEXok, &QPushButton::clicked, this, &Form5::HEXok_Click);
     connect(Command2, &QPushButton::clicked, this, &Form5::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form5::Command3_Click);
 
-    Text1 = place(new QPlainTextEdit(QStringLiteral("ここのタグをコピーして使ってください。\n"), client_), "Text1",
+    Text1 = Place(new QPlainTextEdit(QStringLiteral("ここのタグをコピーして使ってください。\n"), client_), "Text1",
                   TwipRect(0, 2400, 5175, 615));
     Text1->setFont(JapaneseFont(12));
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -132,12 +132,12 @@ void Form5::CreateControls()
     Text1->setTabChangesFocus(true);
     connect(Text1, &QPlainTextEdit::textChanged, this, [this] { tagEdited_ = true; });
 
-    List1 = place(new QListWidget(client_), "List1", TwipRect(5280, 0, 2175, 2940));
+    List1 = Place(new QListWidget(client_), "List1", TwipRect(5280, 0, 2175, 2940));
     List1->setUniformItemSizes(true);
     List1->setIconSize(QSize(12, 12));  // swatches no taller than a row's text
     List1->setItemDelegate(new SwatchDelegate(List1));
     List1->hide();
-    o = place(new QPushButton(QStringLiteral("OK"), client_), "o", TwipRect(5640, 3000, 1575, 255));
+    o = Place(new QPushButton(QStringLiteral("OK"), client_), "o", TwipRect(5640, 3000, 1575, 255));
     o->setFocusPolicy(Qt::NoFocus);  // no stop while it lies beyond the window's edge
     connect(o, &QPushButton::clicked, this, &Form5::o_Click);
 

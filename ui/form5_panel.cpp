@@ -18,7 +18,7 @@ namespace tavelin {
 namespace {
 
 // A value line as the table writes it: "#" and six hex digits.
-std::optional<QColor> valueLineColour(QStringView row)
+std::optional<QColor> ValueLineColour(QStringView row)
 {
     const QStringView text = TrimSpaces(row);
     if (text.size() != 7 || text[0] != u'#')
@@ -101,7 +101,7 @@ void Form5::AppendTableRows(const QStringList& rows)
 {
     for (const QString& row : rows) {
         auto* item = new QListWidgetItem(row, List1);
-        if (const std::optional<QColor> colour = valueLineColour(row))
+        if (const std::optional<QColor> colour = ValueLineColour(row))
             item->setData(Qt::DecorationRole, *colour);  // drawn by the list as a swatch
     }
 }

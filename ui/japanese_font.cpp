@@ -7,7 +7,7 @@ namespace tavelin {
 
 namespace {
 
-QString findFamily()
+QString FindFamily()
 {
     const QStringList installed = QFontDatabase::families();
     const QString preferred[] = {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
@@ -28,7 +28,7 @@ QString findFamily()
 
 QString JapaneseFontFamily()
 {
-    static const QString family = findFamily();
+    static const QString family = FindFamily();
     return family;
 }
 

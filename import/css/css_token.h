@@ -47,6 +47,15 @@ struct Token {
     double number = 0;      // Number, Percentage (50% is 50) and Dimension
     bool integer = false;   // the number was written without "." or an exponent
     bool hashIsId = false;  // Hash: what follows "#" would start an identifier
+    // Function, OpenParen, OpenSquare and OpenCurly in ComponentValues: how
+    // many tokens further on the closing token comes, so that a reader can
+    // step over a whole block at once (0 outside ComponentValues).
+    std::uint32_t closingOffset = 0;
+    // The token as written in the sheet, escapes and all: what a reader needs
+    // where the written form matters (a sign written before a number, a
+    // colour's hex digits in quirks mode) or where a value is to be kept as
+    // text, as a custom property's is. Empty for a token the parser adds.
+    std::string_view source;
 };
 
 // A declaration's value, a selector list or an at-rule's prelude: tokens in

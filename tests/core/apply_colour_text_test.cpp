@@ -1,29 +1,17 @@
-#include "core/colour_document.h"
-
-#include "tests/support/recording_view.h"
-#include "tests/support/temp_files.h"
-
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
+#include "tests/support/document_test.h"
 
 namespace tavelin {
 namespace {
 
 using Colour = std::array<double, ChannelCount>;
 
-class ApplyColourTextTest : public ::testing::Test {
+class ApplyColourTextTest : public DocumentTest {
 protected:
     ApplyColourTextTest()
     {
         for (auto& category : doc.pageColours)
             category = {7.5, 7.5, 7.5};
     }
-
-    QTemporaryDir dir;
-    QString path = dir.filePath("color.txt");
-    RecordingView view;
-    ColourDocument doc{view, path};
 };
 
 TEST_F(ApplyColourTextTest, SetsOnlyTheGivenCategoryAndTellsTheViewNothing)
@@ -42,7 +30,7 @@ TEST_F(ApplyColourTextTest, SetsOnlyTheGivenCategoryAndTellsTheViewNothing)
 
 TEST_F(ApplyColourTextTest, EmptyTextLeavesTheCategoryButQuotationMarksAloneDoNot)
 {
-    WriteFile(path, "#0000FF\n\n");
+    WriteTable("#0000FF\n\n");
     doc.LoadColourTable(false);
     for (const ColourTextSource source : {ColourTextSource::HexEntry, ColourTextSource::ColourTable}) {
         doc.pageColours[1] = {7.5, 7.5, 7.5};
@@ -85,7 +73,7 @@ TEST_F(ApplyColourTextTest, EachSourceReadsInItsOwnWay)
 
 TEST_F(ApplyColourTextTest, TableNamesWorkOnceTheTableIsLoadedCssNamesAlways)
 {
-    WriteFile(path, "#FFFFFF\nwhite\n#008001\ngreen\n#FF8000\nmyorange\n");
+    WriteTable("#FFFFFF\nwhite\n#008001\ngreen\n#FF8000\nmyorange\n");
     doc.ApplyColourText(u"green", 0, ColourTextSource::HexEntry);
     EXPECT_EQ(doc.pageColours[0], (Colour{0, 128, 0}));
     doc.ApplyColourText(u"myorange", 0, ColourTextSource::HexEntry);

@@ -5,21 +5,18 @@
 namespace tavelin {
 namespace {
 
-TEST(BodyTag, WorkedExample)
+TEST(BodyTag, WholeTags)
 {
-    const PageColours colours = {{{255, 255, 255}, {0, 0, 0}, {0, 0, 255}, {255, 0, 0}, {128, 0, 128}}};
-    const QString tag = BodyTagText(colours);
-    EXPECT_EQ(tag,
-              QStringLiteral("<body bgcolor='#FFFFFF' text='#000000' link='#0000FF' "
-                             "alink='#FF0000' vlink='#800080'  >"));
-    EXPECT_EQ(tag.size(), 88);
-}
-
-TEST(BodyTag, AllZeros)
-{
-    EXPECT_EQ(BodyTagText(PageColours{}),
-              QStringLiteral("<body bgcolor='#000000' text='#000000' link='#000000' "
-                             "alink='#000000' vlink='#000000'  >"));
+    const struct {
+        PageColours colours;
+        const char* tag;
+    } cases[] = {
+        {{{{255, 255, 255}, {0, 0, 0}, {0, 0, 255}, {255, 0, 0}, {128, 0, 128}}},
+         "<body bgcolor='#FFFFFF' text='#000000' link='#0000FF' alink='#FF0000' vlink='#800080'  >"},
+        {PageColours{}, "<body bgcolor='#000000' text='#000000' link='#000000' alink='#000000' vlink='#000000'  >"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BodyTagText(c.colours), QString::fromLatin1(c.tag));
 }
 
 TEST(BodyTag, AttributeDigits)

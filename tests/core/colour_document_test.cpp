@@ -1,77 +1,116 @@
-#include "core/colour_document.h"
-
-#include "tests/support/recording_view.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/document_test.h"
 
 namespace tavelin {
 namespace {
 
-class ColourDocumentTest : public ::testing::Test {
-protected:
-    void select(int category)
-    {
-        doc.currentCategory = category;
-        doc.ShowCategory(category);
+using Colour = std::array<double, ChannelCount>;
+
+using ColourDocumentTest = DocumentTest;
+
+TEST_F(ColourDocumentTest, ShowCategoryPaintsWhatTheCategoryPaints)
+{
+    const struct {
+        int category;
+        Colour stored;
+        std::array<int, 3> scroll;
+        const char* caption;  // the background leaves the word's caption and colour alone
+        Rgb sampleColour;
+        Rgb previewBack;
+    } cases[] = {
+        {0, {255, 128, 0}, {255, 128, 0}, "テキスト", {-1, -1, -1}, {255, 128, 0}},
+        {3, {127.5, 128.5, 2.5}, {128, 128, 2}, "リンク中", {128, 128, 2}, {255, 255, 255}},
+    };
+    for (const auto& c : cases) {
+        RecordingView fresh;
+        ColourDocument document(fresh, QString());
+        document.pageColours[c.category] = c.stored;
+        document.ChooseCategory(c.category, false);
+        EXPECT_EQ(fresh.scroll, c.scroll) << c.category;
+        EXPECT_EQ(fresh.caption, c.caption) << c.category;
+        EXPECT_EQ(fresh.sampleColour, c.sampleColour) << c.category;
+        EXPECT_EQ(fresh.previewBack, c.previewBack) << c.category;
     }
-
-    RecordingView view;
-    ColourDocument doc{view, QString()};
-};
-
-TEST_F(ColourDocumentTest, ShowCategoryZeroPaintsTheBoxAndKeepsTheWord)
-{
-    doc.pageColours[0] = {255, 128, 0};
-    select(0);
-    EXPECT_EQ(view.scroll, (std::array<int, 3>{255, 128, 0}));
-    EXPECT_EQ(view.previewBack, (Rgb{255, 128, 0}));
-    EXPECT_EQ(view.caption, "テキスト");
-    EXPECT_EQ(view.sampleColour, (Rgb{-1, -1, -1}));
-    EXPECT_EQ(view.calls, (std::vector<QString>{"scroll0=255", "scroll1=128", "scroll2=0", "preview"}));
-}
-
-TEST_F(ColourDocumentTest, ShowCategoryThreeColoursTheWordAndKeepsTheBox)
-{
-    doc.pageColours[3] = {127.5, 128.5, 2.5};
-    select(3);
-    EXPECT_EQ(view.scroll, (std::array<int, 3>{128, 128, 2}));
-    EXPECT_EQ(view.caption, "リンク中");
-    EXPECT_EQ(view.sampleColour, (Rgb{128, 128, 2}));
-    EXPECT_EQ(view.previewBack, (Rgb{255, 255, 255}));
 }
 
 TEST_F(ColourDocumentTest, WordKeepsTheLastTextCategoryAfterSwitchingToBackground)
 {
     doc.pageColours[0] = {10, 20, 30};
     doc.pageColours[2] = {0, 0, 255};
-    select(2);
-    select(0);
+    doc.ChooseCategory(2, false);
+    doc.ChooseCategory(0, false);
     EXPECT_EQ(view.caption, "リンク前");
     EXPECT_EQ(view.sampleColour, (Rgb{0, 0, 255}));
     EXPECT_EQ(view.previewBack, (Rgb{10, 20, 30}));
-}
-
-TEST_F(ColourDocumentTest, UpdatePreviewPaintsOnlyTheCurrentCategory)
-{
-    doc.pageColours[0] = {255, 128, 0};
-    doc.UpdatePreview();
-    EXPECT_EQ(view.previewBack, (Rgb{255, 128, 0}));
-    EXPECT_EQ(view.calls, std::vector<QString>{"preview"});
-
-    doc.currentCategory = 4;
-    doc.pageColours[4] = {1, 2, 3};
-    doc.UpdatePreview();
-    EXPECT_EQ(view.sampleColour, (Rgb{1, 2, 3}));
-    EXPECT_EQ(view.previewBack, (Rgb{255, 128, 0}));
 }
 
 TEST_F(ColourDocumentTest, BuildBodyTagWritesTheTagBox)
 {
     doc.pageColours[1] = {10, 5, 200};
     doc.BuildBodyTag();
-    EXPECT_EQ(view.tag,
-              "<body bgcolor='#000000' text='#0A05C8' link='#000000' alink='#000000' "
-              "vlink='#000000'  >");
+    EXPECT_EQ(view.tag, "<body bgcolor='#000000' text='#0A05C8' link='#000000' alink='#000000' vlink='#000000'  >");
+}
+
+// The slider stage makes the scroll bars the current colour and shows it;
+// a stored fraction gives way to the whole number the bar shows.
+TEST_F(ColourDocumentTest, SliderStageTakesThePositionsIntoTheCurrentCategory)
+{
+    doc.pageColours[2] = {127.5, 0, 0};
+    doc.ChooseCategory(2, false);
+    doc.SliderStage({128, 64, 255});
+    EXPECT_EQ(doc.pageColours[2], (Colour{128, 64, 255}));
+    EXPECT_EQ(view.sampleColour, (Rgb{128, 64, 255}));
+    EXPECT_TRUE(view.tag.contains("link='#8040FF'"));
+    EXPECT_EQ(doc.pageColours[0], (Colour{0, 0, 0}));
+}
+
+// With carry-over the scroll bars keep the colour of the category edited
+// before, and the next tick gives it to the new one, which keeps its own
+// values until then.
+TEST_F(ColourDocumentTest, CarryOverGivesTheShownColourToTheNewCategoryAtTheNextTick)
+{
+    doc.pageColours[1] = {10, 20, 30};
+    doc.pageColours[4] = {1, 2, 3};
+    doc.ChooseCategory(1, false);
+    doc.ChooseCategory(4, true);
+    EXPECT_EQ(view.scroll, (std::array<int, 3>{10, 20, 30}));
+    EXPECT_EQ(view.caption, "テキスト");
+    EXPECT_EQ(doc.pageColours[4], (Colour{1, 2, 3}));
+    doc.SliderStage({view.scroll[0], view.scroll[1], view.scroll[2]});
+    EXPECT_EQ(doc.pageColours[4], (Colour{10, 20, 30}));
+    EXPECT_EQ(doc.pageColours[1], (Colour{10, 20, 30}));
+}
+
+class TableStageTest : public DocumentTest {
+protected:
+    TableStageTest()
+    {
+        WriteTable("#008000\r\ngreen\r\n#FF8000\r\norange\r\n");
+        doc.LoadColourTable(true);
+        doc.ChooseCategory(3, false);
+        view.calls.clear();
+    }
+};
+
+TEST_F(TableStageTest, NothingHappensWithoutASelection)
+{
+    doc.TableStage(std::nullopt, true);
+    EXPECT_TRUE(view.calls.empty());
+    EXPECT_EQ(doc.pageColours[3], (Colour{0, 0, 0}));
+}
+
+// A name row stands for the value line before it; the scroll bars move
+// only when they follow the table.
+TEST_F(TableStageTest, TheSelectedRowColoursTheCurrentCategory)
+{
+    for (const bool follow : {false, true}) {
+        view.calls.clear();
+        doc.TableStage(3, follow);
+        EXPECT_EQ(doc.pageColours[3], (Colour{255, 128, 0}));
+        EXPECT_EQ(view.sampleColour, (Rgb{255, 128, 0}));
+        EXPECT_TRUE(view.tag.contains("alink='#FF8000'"));
+        EXPECT_EQ(view.calls.front() == "scroll0=255", follow) << follow;
+        doc.pageColours[3] = {0, 0, 0};
+    }
 }
 
 }  // namespace

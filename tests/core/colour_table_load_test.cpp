@@ -1,10 +1,6 @@
-#include "core/colour_document.h"
-
-#include "tests/support/recording_view.h"
-#include "tests/support/temp_files.h"
+#include "tests/support/document_test.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -13,21 +9,7 @@
 namespace tavelin {
 namespace {
 
-class LoadColourTableTest : public ::testing::Test {
-protected:
-    QStringList entries() const
-    {
-        QStringList result;
-        for (qsizetype i = 0; i < doc.colourTable().size(); ++i)
-            result.append(doc.colourTable().at(i));
-        return result;
-    }
-
-    QTemporaryDir dir;
-    QString path = dir.filePath("color.txt");
-    RecordingView view;
-    ColourDocument doc{view, path};
-};
+using LoadColourTableTest = DocumentTest;
 
 TEST_F(LoadColourTableTest, CrLfAndLfFilesGiveTheSameEntries)
 {
@@ -35,7 +17,7 @@ TEST_F(LoadColourTableTest, CrLfAndLfFilesGiveTheSameEntries)
     for (const QByteArray bytes : {"#FF0000\r\nred\r\n\r\n#00FF00\r\ngreen\r\n", "#FF0000\nred\n\n#00FF00\ngreen"}) {
         RecordingView freshView;
         ColourDocument fresh(freshView, path);
-        WriteFile(path, bytes);
+        WriteTable(bytes);
         fresh.LoadColourTable(false);
         EXPECT_EQ(freshView.tableRows, expected) << bytes.toStdString();
         EXPECT_EQ(fresh.colourTable().LookUpColourName(u"green"), "#00FF00");
@@ -44,7 +26,7 @@ TEST_F(LoadColourTableTest, CrLfAndLfFilesGiveTheSameEntries)
 
 TEST_F(LoadColourTableTest, EmptyFileAppendsNothing)
 {
-    WriteFile(path, "");
+    WriteTable("");
     doc.LoadColourTable(true);
     EXPECT_EQ(doc.colourTable().size(), 0);
     EXPECT_TRUE(view.tableRows.isEmpty());
@@ -52,12 +34,12 @@ TEST_F(LoadColourTableTest, EmptyFileAppendsNothing)
 
 TEST_F(LoadColourTableTest, TrimmedLoadDropsTheBlanksAndUntrimmedKeepsThem)
 {
-    WriteFile(path, "  #FF8000 \r\n  orange  \r\n#000080\r\n\tnavy\t\r\n");
+    WriteTable("  #FF8000 \r\n  orange  \r\n#000080\r\n\tnavy\t\r\n");
     doc.LoadColourTable(true);
     doc.LoadColourTable(false);
     const QStringList expected = {"#FF8000",    "orange",     "#000080", "\tnavy\t",
                                   "  #FF8000 ", "  orange  ", "#000080", "\tnavy\t"};
-    EXPECT_EQ(entries(), expected);
+    EXPECT_EQ(TableEntries(), expected);
     EXPECT_EQ(view.tableRows, expected);
     EXPECT_EQ(doc.colourTable().ValueLineOf(5), "  #FF8000 ");
     EXPECT_EQ(doc.colourTable().LookUpColourName(u"orange"), "#FF8000");
@@ -67,30 +49,30 @@ TEST_F(LoadColourTableTest, TrimmedLoadDropsTheBlanksAndUntrimmedKeepsThem)
 TEST_F(LoadColourTableTest, EveryLoadAppendsAWholeCopyAndLookUpsStayTheSame)
 {
     const QStringList file = {"#FF0000", "red", "#00FF00", "green", "#0000FF", "blue"};
-    WriteFile(path, file.join("\r\n").toUtf8());
+    WriteTable(file.join("\r\n").toUtf8());
     for (int load = 1; load <= 3; ++load) {
         doc.LoadColourTable(true);
         EXPECT_EQ(doc.colourTable().LookUpColourName(u"red"), "#FF0000") << load;
         EXPECT_EQ(doc.colourTable().LookUpColourName(u"blue"), "#0000FF") << load;
         EXPECT_EQ(doc.colourTable().LookUpColourName(u"Blue"), "#0000FF") << load;
     }
-    EXPECT_EQ(entries(), file + file + file);
-    EXPECT_EQ(view.tableRows, entries());
+    EXPECT_EQ(TableEntries(), file + file + file);
+    EXPECT_EQ(view.tableRows, TableEntries());
 }
 
 TEST_F(LoadColourTableTest, EachLoadReadsTheFileAsItIsThen)
 {
-    WriteFile(path, "#FF0000\nrose\n");
+    WriteTable("#FF0000\nrose\n");
     doc.LoadColourTable(true);
-    WriteFile(path, "#FF00FF\nrose\n");
+    WriteTable("#FF00FF\nrose\n");
     doc.LoadColourTable(true);
-    EXPECT_EQ(entries(), (QStringList{"#FF0000", "rose", "#FF00FF", "rose"}));
+    EXPECT_EQ(TableEntries(), (QStringList{"#FF0000", "rose", "#FF00FF", "rose"}));
     EXPECT_EQ(doc.colourTable().LookUpColourName(u"rose"), "#FF00FF");
 }
 
 TEST_F(LoadColourTableTest, OddLineCountShiftsThePairsOfTheNextCopy)
 {
-    WriteFile(path, "#FF0000\nred\n#00FF00");
+    WriteTable("#FF0000\nred\n#00FF00");
     doc.LoadColourTable(true);
     doc.LoadColourTable(true);
     const char* const valueLines[] = {"#FF0000", "#FF0000", "#00FF00", "#00FF00", "red", "red"};
@@ -101,7 +83,7 @@ TEST_F(LoadColourTableTest, OddLineCountShiftsThePairsOfTheNextCopy)
 
 TEST_F(LoadColourTableTest, ShiftJisFileIsDecoded)
 {
-    WriteFile(path, "#FF0000\r\n\x90\xd4\r\n");
+    WriteTable("#FF0000\r\n\x90\xd4\r\n");
     doc.LoadColourTable(true);
     EXPECT_EQ(doc.colourTable().LookUpColourName(u"赤"), "#FF0000");
 }
@@ -111,11 +93,11 @@ TEST_F(LoadColourTableTest, StopsAppendingAtTheCap)
     QByteArray file;
     for (int i = 0; i < 500; ++i)
         file += QStringLiteral("#%1\nc%2\n").arg(i, 6, 16, QChar(u'0')).arg(i).toUtf8();
-    WriteFile(path, file);
+    WriteTable(file);
     for (int load = 0; load < 34; ++load)
         doc.LoadColourTable(true);
     ASSERT_EQ(doc.colourTable().size(), ColourTable::MaxEntries);
-    EXPECT_EQ(view.tableRows, entries());
+    EXPECT_EQ(view.tableRows, TableEntries());
     EXPECT_EQ(doc.colourTable().at(32766), "#00017f");
     EXPECT_EQ(doc.colourTable().LookUpColourName(u"c499"), "#0001f3");
 }
@@ -133,7 +115,7 @@ TEST_F(LoadColourTableTest, MissingOrUnreadableFileAppendsNothing)
 
 TEST_F(LoadColourTableTest, FileWithoutReadPermissionAppendsNothing)
 {
-    WriteFile(path, "#FF0000\nred\n");
+    WriteTable("#FF0000\nred\n");
     QFile::setPermissions(path, QFile::Permissions());
     QFile::setPermissions(dir.path(),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);

@@ -1,4 +1,5 @@
 #include "core/colour_document.h"
+#include "core/css_colour_names.h"
 
 #include "tests/support/recording_view.h"
 
@@ -34,6 +35,15 @@ TEST_F(ShippedColourTableTest, HoldsTheNamedColoursInPairs)
     EXPECT_EQ(table.at(0), "#F0F8FF");
     EXPECT_EQ(table.at(1), "aliceblue");
     EXPECT_EQ(table.at(295), "yellowgreen");
+}
+
+// The shipped table and the names browsers know in pages are one list: a
+// name must mean the same whether it is typed or imported.
+TEST_F(ShippedColourTableTest, EveryPairIsTheCssNamedColourOfItsName)
+{
+    const ColourTable& table = doc.colourTable();
+    for (qsizetype i = 0; i + 1 < table.size(); i += 2)
+        EXPECT_EQ(CssColourValueLine(table.at(i + 1)), table.at(i)) << table.at(i + 1).toStdString();
 }
 
 TEST_F(ShippedColourTableTest, WellKnownNamesGiveTheirValues)

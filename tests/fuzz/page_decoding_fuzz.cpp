@@ -1,8 +1,10 @@
 // The decoding of an HTML page, with the encoding taken from the input's
 // first byte: none (a byte-order mark in the input may still name one), or a
 // declaration of one of the encodings Japanese pages come in, or of another
-// that browsers know. Valid UTF-8 read as UTF-8 comes back as it is; and no
-// bytes are kept back at the end.
+// that browsers know. Valid UTF-8 read as UTF-8 (the page declaring no other
+// encoding, in the fuzzed bytes too) comes back as it is; and no bytes are
+// kept back at the end.
+#include "import/charset_prescan.h"
 #include "import/html_page_decoder.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/support/whole_page_text.h"
@@ -36,7 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString text = WholePageText(page);
 
     const bool utf16 = page.startsWith("\xFF\xFE") || page.startsWith("\xFE\xFF");
-    const bool readAsUtf8 = !utf16 && (declaration.isEmpty() || declaration.contains("utf-8"));
+    // The fuzzed bytes may declare an encoding of their own, which a browser
+    // follows as the decoder does.
+    const QByteArrayView declared = PrescanForEncoding(page);
+    const bool readAsUtf8 = !utf16 && (declared.isEmpty() || declared == "UTF-8");
     if (readAsUtf8 && page.isValidUtf8()) {
         const QByteArray withoutMark = page.startsWith("\xEF\xBB\xBF") ? page.sliced(3) : page;
         FuzzRequire(text.toUtf8() == withoutMark, "valid UTF-8 comes back unchanged");

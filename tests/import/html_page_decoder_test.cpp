@@ -67,7 +67,8 @@ TEST(HtmlPageDecoder, ACharacterCutOffAtTheEndIsAReplacementCharacter)
 TEST(HtmlPageDecoder, ABrokenCharacterAtTheEndOfAPieceKeepsWhatFollows)
 {
     const QByteArray head = "<meta charset=utf-8>";
-    for (const qsizetype pieceEnd : {64 * 1024 - 1, 64 * 1024, 64 * 1024 + 1}) {
+    constexpr qsizetype piece = HtmlPageDecoder::PieceBytes;
+    for (const qsizetype pieceEnd : {piece - 1, piece, piece + 1}) {
         const QByteArray page = head + QByteArray(pieceEnd - head.size() - 1, 'a') + "\xE8\x89\nb";
         EXPECT_EQ(WholePageText(page).right(2), u"\nb") << pieceEnd;
     }

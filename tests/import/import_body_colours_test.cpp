@@ -1,6 +1,6 @@
 #include "core/colour_document.h"
 #include "core/user_text_file.h"
-#include "import/html_file_body_colours.h"
+#include "import/page_reading.h"
 
 #include "tests/support/recording_view.h"
 #include "tests/support/whole_page_text.h"
@@ -19,7 +19,7 @@ protected:
     ImportBodyColoursTest() { doc.pageColours.fill(unchanged); }
 
     // The decoded text of a fixture, whose colours are imported.
-    QString import(const char* fixture)
+    QString Import(const char* fixture)
     {
         const std::optional<QByteArray> page = ReadUserFile(QStringLiteral(TAVELIN_IMPORT_FIXTURES "/") + fixture);
         if (!page) {
@@ -57,26 +57,26 @@ TEST_F(ImportBodyColoursTest, PagesInEachJapaneseEncoding)
     };
     for (const auto& c : cases) {
         doc.pageColours.fill(unchanged);
-        EXPECT_TRUE(import(c.fixture).contains(QString::fromUtf8(c.text))) << c.fixture;
+        EXPECT_TRUE(Import(c.fixture).contains(QString::fromUtf8(c.text))) << c.fixture;
         EXPECT_EQ(doc.pageColours, c.colours) << c.fixture;
     }
 }
 
 TEST_F(ImportBodyColoursTest, LastCharacterOfAShiftJisPageIsKept)
 {
-    EXPECT_TRUE(import("shift_jis.html").endsWith(u"</HTML>\r\nﾙ"));
+    EXPECT_TRUE(Import("shift_jis.html").endsWith(u"</HTML>\r\nﾙ"));
 }
 
 TEST_F(ImportBodyColoursTest, BinaryFileIsReadToItsEnd)
 {
-    import("binary.bin");
+    Import("binary.bin");
     EXPECT_EQ(doc.pageColours[0], (Colour{171, 205, 239}));
 }
 
 TEST_F(ImportBodyColoursTest, ColoursThePageDoesNotSetStayAndTheViewIsRedrawnOnce)
 {
     doc.currentCategory = 3;
-    import("worked_example.html");
+    Import("worked_example.html");
     const PageColours expected = {{{255, 255, 204}, {0, 0, 128}, {0, 0, 255}, unchanged, {128, 0, 128}}};
     EXPECT_EQ(doc.pageColours, expected);
     EXPECT_EQ(view.calls, (std::vector<QString>{"sampleColour", "tag"}));

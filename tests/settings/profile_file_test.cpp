@@ -15,7 +15,7 @@ class ProfileFileTest : public ::testing::Test {
 protected:
     QString path(const QString& name) const { return dir.filePath(name); }
     ProfileFile profile() const { return ProfileFile(dir.path(), QStringLiteral("Tavelin")); }
-    QString read(const char* section, const char* key) const
+    QString Read(const char* section, const char* key) const
     {
         return profile().ReadSetting(QString::fromUtf8(section), QString::fromUtf8(key), QStringLiteral("dflt"));
     }
@@ -25,18 +25,18 @@ protected:
 
 TEST_F(ProfileFileTest, DefaultWhenFileSectionOrKeyIsMissing)
 {
-    EXPECT_EQ(read("Tavelin", "0;0"), "dflt");
+    EXPECT_EQ(Read("Tavelin", "0;0"), "dflt");
     WriteFile(path("tavelin.ini"), "[Other]\n0;0=5\n[Tavelin]\n1;0=7\n");
-    EXPECT_EQ(read("Tavelin", "0;0"), "dflt");
-    EXPECT_EQ(read("Missing", "1;0"), "dflt");
-    EXPECT_EQ(read("Tavelin", "1;0"), "7");
+    EXPECT_EQ(Read("Tavelin", "0;0"), "dflt");
+    EXPECT_EQ(Read("Missing", "1;0"), "dflt");
+    EXPECT_EQ(Read("Tavelin", "1;0"), "7");
 }
 
 TEST_F(ProfileFileTest, ReadsCommentsBlanksAndLetterCaseAsTheProfileFunctionsDo)
 {
     WriteFile(path("tavelin.ini"), "; 0;0=1\n[TAVELIN]\n;0;0=2\n  Key = value with blanks  \r\n0;0=3\n0;0=4\n");
-    EXPECT_EQ(read("tavelin", "0;0"), "3");  // comment skipped, first entry wins
-    EXPECT_EQ(read("Tavelin", "KEY"), "value with blanks");
+    EXPECT_EQ(Read("tavelin", "0;0"), "3");  // comment skipped, first entry wins
+    EXPECT_EQ(Read("Tavelin", "KEY"), "value with blanks");
 }
 
 TEST_F(ProfileFileTest, WriteCreatesFileSectionAndEntriesInOrder)
@@ -66,14 +66,14 @@ TEST_F(ProfileFileTest, LongValuesComeBackCutTo127Bytes)
 {
     const QByteArray digits(200, '7');
     WriteFile(path("tavelin.ini"), "[Tavelin]\nlong=" + digits + "\nutf=" + QByteArray(126, 'a') + "\xc3\xa9" + "\n");
-    EXPECT_EQ(read("Tavelin", "long"), QString(127, u'7'));
-    EXPECT_EQ(read("Tavelin", "utf"), QString(126, u'a'));  // no half character
+    EXPECT_EQ(Read("Tavelin", "long"), QString(127, u'7'));
+    EXPECT_EQ(Read("Tavelin", "utf"), QString(126, u'a'));  // no half character
 }
 
 TEST_F(ProfileFileTest, FileNamedInOtherLetterCaseIsReadAndUpdated)
 {
     WriteFile(path("TaVeLiN.INI"), "[Tavelin]\n0;0=42\n");
-    EXPECT_EQ(read("Tavelin", "0;0"), "42");
+    EXPECT_EQ(Read("Tavelin", "0;0"), "42");
     profile().WriteSetting("Tavelin", "0;0", "43");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"TaVeLiN.INI"});
     EXPECT_EQ(ReadFile(path("TaVeLiN.INI")), "[Tavelin]\n0;0=43\n");

@@ -83,7 +83,7 @@ TEST_F(Form5Test, PreviewDescribesTheContrastOfTheColours)
     form->Timer1_Timer();
     EXPECT_EQ(changes, 0);
 
-    setScrollBars(*form, {255, 255, 255});
+    SetScrollBars(*form, {255, 255, 255});
     form->Timer1_Timer();
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(box->toolTip().contains("文字／背景　4.48:1　AA（大きな文字のみ）\n"));

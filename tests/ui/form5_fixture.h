@@ -65,7 +65,7 @@ protected:
     {
         return {hs(form, 0)->value(), hs(form, 1)->value(), hs(form, 2)->value()};
     }
-    static void setScrollBars(Form5& form, std::array<int, 3> values)
+    static void SetScrollBars(Form5& form, std::array<int, 3> values)
     {
         for (int n = 0; n < 3; ++n)
             hs(form, n)->setValue(values[n]);

@@ -5,7 +5,7 @@ namespace {
 
 class Form5ImportTest : public Form5Test {
 protected:
-    void import(Form5& form, const QByteArray& html)
+    void Import(Form5& form, const QByteArray& html)
     {
         chosenFile = dir.filePath("page.html");
         WriteFile(chosenFile, html);
@@ -31,7 +31,7 @@ TEST_F(Form5ImportTest, CancelledDialogChangesNothingButTheTable)
 TEST_F(Form5ImportTest, ImportedColoursStayThroughTheNextTick)
 {
     auto form = open();
-    import(*form,
+    Import(*form,
            "<HTML>\n<BODY BGCOLOR='#FFFFCC' TEXT='#000080' LINK='#0000FF' VLINK='#800080'>\n"
            "<P>Hello</P>\n</BODY></HTML>\n");
     EXPECT_EQ(scrollBars(*form), (std::array<int, 3>{255, 255, 204}));
@@ -47,10 +47,10 @@ TEST_F(Form5ImportTest, ImportedColoursStayThroughTheNextTick)
 TEST_F(Form5ImportTest, HandChangeSurvivesALaterImportOfAnotherFile)
 {
     auto form = open();
-    import(*form, "<body bgcolor='#FFFFCC' text='#000080'>");
-    setScrollBars(*form, {1, 2, 3});  // the background changed by hand
+    Import(*form, "<body bgcolor='#FFFFCC' text='#000080'>");
+    SetScrollBars(*form, {1, 2, 3});  // the background changed by hand
     form->Timer1_Timer();
-    import(*form, "<BODY TEXT=\"#FF0000\">");
+    Import(*form, "<BODY TEXT=\"#FF0000\">");
     EXPECT_EQ(form->document().pageColours[0], (std::array<double, 3>{1, 2, 3}));
     EXPECT_EQ(form->document().pageColours[1], (std::array<double, 3>{255, 0, 0}));
     EXPECT_EQ(scrollBars(*form), (std::array<int, 3>{1, 2, 3}));
@@ -63,7 +63,7 @@ TEST_F(Form5ImportTest, ColourNamesResolveThroughTheShippedTable)
     QFile::copy(QStringLiteral(TAVELIN_SHIPPED_COLOUR_TABLE), dir.filePath("color.txt"));
     auto form = open();
     option(*form, 1)->click();
-    import(*form, "<body bgcolor=\"White\" text=Teal link='rebeccapurple'>");
+    Import(*form, "<body bgcolor=\"White\" text=Teal link='rebeccapurple'>");
     EXPECT_EQ(form->document().pageColours[0], (std::array<double, 3>{255, 255, 255}));
     EXPECT_EQ(form->document().pageColours[1], (std::array<double, 3>{0, 128, 128}));
     EXPECT_EQ(form->document().pageColours[2], (std::array<double, 3>{102, 51, 153}));
@@ -82,7 +82,7 @@ TEST_F(Form5ImportTest, UnreadableFileChangesNothing)
         EXPECT_EQ(tag(*form), tagBefore);
         EXPECT_EQ(scrollBars(*form), (std::array<int, 3>{1, 2, 3}));
     }
-    import(*form, "<body text=#0000ff>");  // the buffer held nothing from the failed reads
+    Import(*form, "<body text=#0000ff>");  // the buffer held nothing from the failed reads
     EXPECT_EQ(form->document().pageColours[1], (std::array<double, 3>{0, 0, 255}));
     EXPECT_EQ(form->document().pageColours[0], (std::array<double, 3>{1, 2, 3}));
 }

@@ -31,7 +31,7 @@ protected:
     }
 
     // Presses Tab count times; the controls the focus stood on, first to last.
-    static std::string walk(int count)
+    static std::string Walk(int count)
     {
         QStringList visited;
         for (int i = 0; i < count; ++i) {
@@ -42,7 +42,7 @@ protected:
     }
 
     // The smallest rectangle holding every pixel in which two pictures differ.
-    static QRect difference(const QImage& a, const QImage& b)
+    static QRect Difference(const QImage& a, const QImage& b)
     {
         QRect changed;
         for (int y = 0; y < a.height(); ++y)
@@ -60,7 +60,7 @@ protected:
 TEST_F(Form5KeyboardTest, TabSkipsHiddenControlsOutOfSightOnesAndUnselectedOptionButtons)
 {
     auto form = openActive();
-    EXPECT_EQ(walk(9), "Uketugu Text1 HS(0) Option1(0) Command2 HS(1) HS(2) Command3 Uketugu");
+    EXPECT_EQ(Walk(9), "Uketugu Text1 HS(0) Option1(0) Command2 HS(1) HS(2) Command3 Uketugu");
 
     // The arrow keys choose among the option buttons, and the chosen one is the stop.
     option(*form, 0)->setFocus();
@@ -68,17 +68,17 @@ TEST_F(Form5KeyboardTest, TabSkipsHiddenControlsOutOfSightOnesAndUnselectedOptio
     EXPECT_EQ(QApplication::focusWidget(), option(*form, 1));
     EXPECT_EQ(form->document().currentCategory, 1);
     control<QCheckBox>(*form, "Uketugu")->setFocus();
-    EXPECT_EQ(walk(9), "Uketugu Text1 HS(0) Command2 Option1(1) HS(1) HS(2) Command3 Uketugu");
+    EXPECT_EQ(Walk(9), "Uketugu Text1 HS(0) Command2 Option1(1) HS(1) HS(2) Command3 Uketugu");
 
     option(*form, 3)->click();
     control<QAction>(*form, "hexshitei")->trigger();
     control<QAction>(*form, "iromihon")->trigger();
     control<QCheckBox>(*form, "Uketugu")->setFocus();
-    EXPECT_EQ(walk(13), "Uketugu Text1 HS(0) Command2 Option1(3) HS(1) HS(2) Command3 HEXprop HEXok List1 o Uketugu");
+    EXPECT_EQ(Walk(13), "Uketugu Text1 HS(0) Command2 Option1(3) HS(1) HS(2) Command3 HEXprop HEXok List1 o Uketugu");
 
     control<QAction>(*form, "iromihon")->trigger();
     control<QCheckBox>(*form, "Uketugu")->setFocus();
-    EXPECT_EQ(walk(11), "Uketugu Text1 HS(0) Command2 Option1(3) HS(1) HS(2) Command3 HEXprop HEXok Uketugu");
+    EXPECT_EQ(Walk(11), "Uketugu Text1 HS(0) Command2 Option1(3) HS(1) HS(2) Command3 HEXprop HEXok Uketugu");
 }
 
 // Every stop lies in sight and draws a frame when focused, not just a text
@@ -102,7 +102,7 @@ TEST_F(Form5KeyboardTest, EveryStopShowsItsFocusHoweverItCame)
         if (stop == entry)
             entry->selectAll();  // as the Tab key does
         byProgram[name] = picture(stop);
-        const QRect frame = difference(unfocused, byProgram[name]);
+        const QRect frame = Difference(unfocused, byProgram[name]);
         EXPECT_GE(frame.width(), stop->width() / 2) << name;
         EXPECT_GE(frame.height(), stop->height() / 2) << name;
     }

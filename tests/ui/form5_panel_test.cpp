@@ -7,7 +7,7 @@ class Form5PanelTest : public Form5Test {
 protected:
     void SetUp() override { WriteFile(dir.filePath("color.txt"), "#FF0000\r\nred\r\n#008000\r\n  green  \r\n"); }
 
-    static void confirmHex(Form5& form, const QString& text)
+    static void ConfirmHex(Form5& form, const QString& text)
     {
         control<QAction>(form, "hexshitei")->trigger();
         control<QLineEdit>(form, "HEXprop")->setText(text);
@@ -39,7 +39,7 @@ TEST_F(Form5PanelTest, HexEntryWithThePanelClosed)
 
     control<QAction>(*form, "hexshitei")->trigger();
     EXPECT_EQ(entry->text(), "'#FF8000'");  // the entry keeps its last text
-    confirmHex(*form, "");
+    ConfirmHex(*form, "");
     EXPECT_EQ(colour(*form, 0), (std::array<double, 3>{255, 128, 0}));
 }
 
@@ -47,13 +47,13 @@ TEST_F(Form5PanelTest, TableNamesResolveOnceTheTableIsLoadedCssNamesAtOnce)
 {
     WriteFile(dir.filePath("color.txt"), "#FF0000\r\nred\r\n#008000\r\n  green  \r\n#FF8000\r\nmikan\r\n");
     auto form = open();
-    confirmHex(*form, "Green");
+    ConfirmHex(*form, "Green");
     EXPECT_EQ(colour(*form, 0), (std::array<double, 3>{0, 128, 0}));
-    confirmHex(*form, "mikan");  // no table yet: read as hex from its second character
+    ConfirmHex(*form, "mikan");  // no table yet: read as hex from its second character
     EXPECT_EQ(colour(*form, 0), (std::array<double, 3>{0, 10, 0}));
     togglePanel(*form);
     togglePanel(*form);
-    confirmHex(*form, "MIKAN");
+    ConfirmHex(*form, "MIKAN");
     EXPECT_EQ(colour(*form, 0), (std::array<double, 3>{255, 128, 0}));
     EXPECT_EQ(scrollBars(*form), (std::array<int, 3>{255, 128, 0}));
 }
@@ -61,9 +61,9 @@ TEST_F(Form5PanelTest, TableNamesResolveOnceTheTableIsLoadedCssNamesAtOnce)
 TEST_F(Form5PanelTest, HexEntryReadsFullWidthCharactersAsAscii)
 {
     auto form = open();
-    confirmHex(*form, QStringLiteral("\u3000＂＃ａｂｃ＂"));
+    ConfirmHex(*form, QStringLiteral("\u3000＂＃ａｂｃ＂"));
     EXPECT_EQ(colour(*form, 0), (std::array<double, 3>{170, 187, 204}));
-    confirmHex(*form, QStringLiteral("＃ＦＦ８０００"));
+    ConfirmHex(*form, QStringLiteral("＃ＦＦ８０００"));
     EXPECT_EQ(scrollBars(*form), (std::array<int, 3>{255, 128, 0}));
 }
 
@@ -105,7 +105,7 @@ TEST_F(Form5PanelTest, PickedRowColoursTheCurrentCategoryAtEveryTick)
 
     // Without the follow option the scroll bars stay and have no effect.
     EXPECT_EQ(scrollBars(*form), (std::array<int, 3>{0, 0, 0}));
-    setScrollBars(*form, {9, 9, 9});
+    SetScrollBars(*form, {9, 9, 9});
     form->Timer1_Timer();
     EXPECT_EQ(colour(*form, 1), (std::array<double, 3>{0, 128, 0}));
 
@@ -125,12 +125,12 @@ TEST_F(Form5PanelTest, OpenPanelWithoutSelectionFreezesTheColours)
 {
     auto form = open();
     togglePanel(*form);
-    setScrollBars(*form, {10, 20, 30});
+    SetScrollBars(*form, {10, 20, 30});
     form->Timer1_Timer();
     EXPECT_EQ(colour(*form, 0), (std::array<double, 3>{0, 0, 0}));
     EXPECT_EQ(boxColour(*form), QColor(Qt::black));
 
-    confirmHex(*form, "#FFFFFF");  // stored, shown only once the panel is closed
+    ConfirmHex(*form, "#FFFFFF");  // stored, shown only once the panel is closed
     form->Timer1_Timer();
     EXPECT_EQ(colour(*form, 0), (std::array<double, 3>{255, 255, 255}));
     EXPECT_EQ(boxColour(*form), QColor(Qt::black));
@@ -144,7 +144,7 @@ TEST_F(Form5PanelTest, HexEntryWhileARowIsSelected)
     auto form = open();
     togglePanel(*form);
     list(*form)->setCurrentRow(0);
-    confirmHex(*form, "#0000FF");
+    ConfirmHex(*form, "#0000FF");
     form->Timer1_Timer();
     EXPECT_EQ(colour(*form, 0), (std::array<double, 3>{255, 0, 0}));
     EXPECT_EQ(scrollBars(*form), (std::array<int, 3>{0, 0, 255}));
@@ -173,7 +173,7 @@ TEST_F(Form5PanelTest, OkWorksWhileThePanelIsClosed)
 {
     writeSettings("0;0=7\n0;1=8\n0;2=9\n");
     auto form = open();
-    setScrollBars(*form, {100, 100, 100});
+    SetScrollBars(*form, {100, 100, 100});
     control<QPushButton>(*form, "o")->click();
     EXPECT_EQ(scrollBars(*form), (std::array<int, 3>{7, 8, 9}));
     EXPECT_TRUE(control<QAction>(*form, "iromihon")->isChecked());

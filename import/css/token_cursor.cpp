@@ -36,9 +36,14 @@ const Token* TokenCursor::Peek()
     return AtEnd() ? nullptr : &tokens_[position_];
 }
 
-// Blocks are balanced in a value; one left open runs to the end.
+// Blocks are balanced in a value, and the style-sheet parser notes where
+// each one closes; tokens made otherwise are counted through, and a block
+// left open runs to the end.
 std::size_t TokenCursor::BlockEnd(std::size_t open) const
 {
+    const std::size_t noted = open + tokens_[open].closingOffset;
+    if (noted > open && noted < tokens_.size() && ClosesBlock(tokens_[noted].type))
+        return noted;
     int depth = 0;
     for (std::size_t i = open; i < tokens_.size(); ++i) {
         if (OpensBlock(tokens_[i].type))

@@ -1,4 +1,4 @@
-#include "import/html_file_body_colours.h"
+#include "import/page_reading.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -49,7 +49,7 @@ QByteArrayView DecoderName(QByteArrayView encoding)
 
 }  // namespace
 
-QByteArray HtmlPageDecoder::DecoderFor(QByteArrayView page)
+QByteArray HtmlPageDecoder::EncodingFor(QByteArrayView page)
 {
     if (page.startsWith("\xEF\xBB\xBF"))
         return "UTF-8";
@@ -58,15 +58,18 @@ QByteArray HtmlPageDecoder::DecoderFor(QByteArrayView page)
     if (page.startsWith("\xFF\xFE"))
         return "UTF-16LE";
     if (const QByteArrayView declared = PrescanForEncoding(page); !declared.isEmpty()) {
-        QByteArray name = DecoderName(declared).toByteArray();
-        if (QStringDecoder(name.constData()).isValid())
-            return name;
+        if (QStringDecoder(DecoderName(declared).toByteArray().constData()).isValid())
+            return declared.toByteArray();
     }
     return {};
 }
 
 HtmlPageDecoder::HtmlPageDecoder(QByteArrayView page)
-    : page_(page), decoderName_(DecoderFor(page)), tryingUtf8_(decoderName_.isEmpty()), rest_(page)
+    : page_(page),
+      encoding_(EncodingFor(page)),
+      decoderName_(DecoderName(encoding_).toByteArray()),
+      tryingUtf8_(encoding_.isEmpty()),
+      rest_(page)
 {
     // The byte-order mark is taken off here, so that the decoder is told to
     // keep a second one as the character it then is.
@@ -84,6 +87,7 @@ HtmlPageDecoder::HtmlPageDecoder(QByteArrayView page)
 void HtmlPageDecoder::StartOverAsShiftJis()
 {
     tryingUtf8_ = false;
+    encoding_ = "Shift_JIS";
     decoder_.reset();
     decoder_.emplace("windows-31j");
     rest_ = page_;

@@ -39,17 +39,22 @@ public:
     // was made of the earlier pieces is then to be thrown away.
     bool StartedOver() const { return startedOver_; }
 
+    // The Encoding Standard's name of the encoding the page is decoded in so
+    // far: "UTF-8" while a page without a declaration is still valid UTF-8.
+    QByteArray Encoding() const { return tryingUtf8_ ? QByteArray("UTF-8") : encoding_; }
+
 private:
-    // The name QStringDecoder knows the page's encoding by, or nothing when
-    // the page is to be tried as UTF-8 first.
-    static QByteArray DecoderFor(QByteArrayView page);
+    // The encoding a byte-order mark or a declaration that Qt can decode
+    // names, or nothing when the page is to be tried as UTF-8 first.
+    static QByteArray EncodingFor(QByteArrayView page);
     void StartOverAsShiftJis();
     // Whether the decoder still holds the first bytes of a character that
     // the page ends inside. Only asked once the page has been decoded.
     bool HoldsBackBytes();
 
     QByteArrayView page_;
-    QByteArray decoderName_;
+    QByteArray encoding_;
+    QByteArray decoderName_;  // the name QStringDecoder knows encoding_ by
     bool tryingUtf8_ = false;
     std::optional<QStringDecoder> decoder_;
     QByteArrayView rest_;

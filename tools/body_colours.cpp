@@ -3,7 +3,7 @@
 // (attributes the page does not set are left out). compare_with_browser.sh
 // sets this beside what a browser makes of the same files.
 #include "core/user_text_file.h"
-#include "import/html_file_body_colours.h"
+#include "import/page_reading.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

@@ -2,7 +2,7 @@
 #include "ui/form5.h"
 
 #include "core/user_text_file.h"
-#include "import/html_file_body_colours.h"
+#include "import/page_reading.h"
 
 namespace tavelin {
 

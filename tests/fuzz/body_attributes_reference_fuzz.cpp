@@ -6,7 +6,7 @@
 // another "<" after the tag are left out, as the reference reads one tag.
 #include "core/page_colours.h"
 #include "import/attribute_value.h"
-#include "import/body_tag_reader.h"
+#include "import/page_tag_reader.h"
 #include "tests/fuzz/fuzz_check.h"
 
 #include <utility>

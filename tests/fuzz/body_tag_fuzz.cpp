@@ -3,9 +3,9 @@
 // CR in turn: all three pages give the same colours. And the page read in two
 // pieces, cut where the input's first byte says, or as a UTF-8 file decoded a
 // piece at a time, gives the colours the whole text gives.
-#include "import/body_tag_reader.h"
 #include "import/charset_prescan.h"
-#include "import/html_file_body_colours.h"
+#include "import/page_reading.h"
+#include "import/page_tag_reader.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 "lone CR line ends give the colours LF gives");
 
     const qsizetype cut = lf.isEmpty() ? 0 : data[0] % (lf.size() + 1);
-    BodyTagReader reader;
+    PageTagReader reader;
     reader.Read(QStringView(lf).first(cut));
     reader.Read(QStringView(lf).sliced(cut));
     RequireSame(reader.Values(), values, "a page read in two pieces gives its colours");

@@ -4,8 +4,8 @@
 // reading that is quadratic in some part of a page takes long enough for
 // the run's time limit to stop it. The colours are those of the whole text
 // decoded at once.
-#include "import/body_tag_reader.h"
-#include "import/html_file_body_colours.h"
+#include "import/page_reading.h"
+#include "import/page_tag_reader.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/support/whole_page_text.h"
 

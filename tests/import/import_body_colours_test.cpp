@@ -1,6 +1,6 @@
 #include "core/colour_document.h"
 #include "core/user_text_file.h"
-#include "import/html_file_body_colours.h"
+#include "import/page_reading.h"
 
 #include "tests/support/recording_view.h"
 #include "tests/support/whole_page_text.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/page_colours.h"
+#include "import/page_source_collector.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -11,29 +12,31 @@
 
 namespace tavelin {
 
-// Reads the five colour attributes (bgcolor, text, link, alink, vlink) of the
-// body element that a browser with scripting off builds from a page. The
-// page's text comes in pieces, in order, which may split it anywhere.
+// Reads the tags of a page as a browser with scripting off builds its
+// document from them, for what they say about the page's colours: the five
+// colour attributes (bgcolor, text, link, alink, vlink) of the body, and
+// what the page's style sheets need (see PageSourceCollector). The page's
+// text comes in pieces, in order, which may split it anywhere.
 //
-// Tags are read as HTML's tokenizer reads them. Only start tags named "body"
-// in any letter case count; comments, bogus comments, doctypes, end tags and
-// the text of script, style, title, textarea, xmp, noframes, noembed and
-// iframe elements hide what they hold, and plaintext hides the rest of the
-// page. Attribute names are whole words in any letter case; values are
-// quoted (and may then hold white space and ">") or unquoted, with line ends made
-// LF, NUL made U+FFFD, and numeric character references and the named ones
-// of ASCII characters decoded. Within a tag the first of two equal
-// attributes counts, and across body tags the first value of each attribute,
-// as a browser merges them into one body. A tag cut off by the end of the
-// page counts for nothing.
-class BodyTagReader {
+// Tags are read as HTML's tokenizer reads them. Comments, bogus comments,
+// doctypes, end tags and the text of script, style, title, textarea, xmp,
+// noframes, noembed and iframe elements hide what they hold (a style
+// element's text is kept as its style sheet), and plaintext hides the rest
+// of the page. Attribute names are whole words in any letter case; values
+// are quoted (and may then hold white space and ">") or unquoted, with line
+// ends made LF, NUL made U+FFFD, and numeric character references and the
+// named ones of ASCII characters decoded. Within a tag the first of two
+// equal attributes counts, and across body tags the first value of each
+// attribute, as a browser merges them into one body. A tag cut off by the
+// end of the page counts for nothing.
+class PageTagReader {
 public:
     // The tokenizer's states, which only the reader itself knows.
     enum class State;
 
     // With a value limit, a value longer than that many characters is not
     // kept; a body that would take one leaves the reading incomplete.
-    explicit BodyTagReader(std::optional<qsizetype> valueLimit = std::nullopt);
+    explicit PageTagReader(std::optional<qsizetype> valueLimit = std::nullopt);
 
     void Read(QStringView piece);
 
@@ -42,12 +45,16 @@ public:
     bool AtTextToTheEnd() const;
 
     // Whether the body took a value longer than the limit.
-    bool Incomplete() const { return incomplete_; }
+    bool Incomplete() const { return collector_.Incomplete(); }
 
     // The value of each colour attribute of the body, once the whole page
     // has been read. An attribute without a value, or with an empty one, is
     // set to the empty text.
-    const PageColourTexts& Values() const { return values_; }
+    const PageColourTexts& Values() const { return collector_.ColourValues(); }
+
+    // What the page gives its style sheets, once the whole page has been
+    // read.
+    PageSourceCollector& Collector() { return collector_; }
 
 private:
     // Each reads from at on in one family of states and gives the position
@@ -58,6 +65,7 @@ private:
     qsizetype ReadComment(QStringView piece, qsizetype at);
     qsizetype ReadCommentEnd(QStringView piece, qsizetype at);
     qsizetype ReadRawText(QStringView piece, qsizetype at);
+    qsizetype ReadRawTextKeepingStyle(QStringView piece, qsizetype at);
     qsizetype ReadEndTagNameInText(QStringView piece, qsizetype at, QStringView element, State textState);
     qsizetype ReadScript(QStringView piece, qsizetype at);
     qsizetype ReadEscapedScript(QStringView piece, qsizetype at);
@@ -68,30 +76,28 @@ private:
     void EndTagName();
     void StartAttribute();
     void EndAttributeName();
+    void AppendToAttributeName(QStringView characters);
     void AppendToValue(QStringView characters);
     void EmitTag();
     void AppendToName(QStringView characters);
     bool NameIs(QStringView lowerName) const;
 
-    std::optional<qsizetype> valueLimit_;
     State state_;
     bool endTag_ = false;
-    bool bodyTag_ = false;
     // The name being read: a tag's, an attribute's, or one that may end or
     // escape the text of an element. Only its first letters are kept, in
     // lower case, since only short names matter.
     std::array<char16_t, 10> name_{};
     qsizetype nameLength_ = 0;
+    // The whole name of the attribute being read, in lower case, when the
+    // tag's attributes are kept.
+    QString attributeName_;
     // The element whose text follows the start tag being read, or is being
     // passed over, and the state its text is read in.
     QStringView textElement_;
     State stateAfterTag_;
     char16_t quote_ = 0;
-    int valueCategory_ = -1;  // the colour whose value is being read, or -1
-    std::array<std::optional<QString>, CategoryCount> tagValues_;
-    std::array<bool, CategoryCount> tagValueTooLong_{};
-    PageColourTexts values_;
-    bool incomplete_ = false;
+    PageSourceCollector collector_;
 };
 
 // The colour attributes of the body of a page's decoded text.

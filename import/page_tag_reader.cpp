@@ -1,4 +1,4 @@
-#include "import/body_tag_reader.h"
+#include "import/page_tag_reader.h"
 
 #include "core/ascii.h"
 #include "core/text_trim.h"
@@ -14,7 +14,7 @@ namespace tavelin {
 // references are decoded once a value is whole, the less-than signs inside
 // a comment cannot end it, and doctypes and CDATA end at the next ">" like
 // the bogus comments they are read as. RCDATA and RAWTEXT are one state.
-enum class BodyTagReader::State {
+enum class PageTagReader::State {
     Data,
     TagOpen,
     EndTagOpen,
@@ -63,7 +63,7 @@ enum class BodyTagReader::State {
 
 namespace {
 
-using State = BodyTagReader::State;
+using State = PageTagReader::State;
 
 // The elements whose text is not markup, and the state their text is read in.
 struct ElementWithText {
@@ -84,6 +84,26 @@ constexpr std::array<ElementWithText, 9> elementsWithText = {{
 }};
 
 constexpr QStringView script = u"script";
+constexpr QStringView style = u"style";
+
+struct NamedKind {
+    QStringView name;
+    TagKind kind;
+};
+
+constexpr std::array<NamedKind, 7> tagKinds = {{
+    {u"html", TagKind::Html},
+    {u"body", TagKind::Body},
+    {style, TagKind::Style},
+    {u"link", TagKind::Link},
+    {u"meta", TagKind::Meta},
+    {u"base", TagKind::Base},
+    {u"template", TagKind::Template},
+}};
+
+// Attribute names longer than this are kept by no one: no selector or
+// colour rule asks for one.
+constexpr qsizetype maxAttributeName = 256;
 
 bool IsSpace(char16_t c)
 {
@@ -130,17 +150,17 @@ qsizetype FindEither(QStringView piece, qsizetype from, char16_t a, char16_t b)
 
 }  // namespace
 
-BodyTagReader::BodyTagReader(std::optional<qsizetype> valueLimit)
-    : valueLimit_(valueLimit), state_(State::Data), stateAfterTag_(State::Data)
+PageTagReader::PageTagReader(std::optional<qsizetype> valueLimit)
+    : state_(State::Data), stateAfterTag_(State::Data), collector_(valueLimit)
 {
 }
 
-bool BodyTagReader::AtTextToTheEnd() const
+bool PageTagReader::AtTextToTheEnd() const
 {
     return state_ == State::PlainText;
 }
 
-void BodyTagReader::Read(QStringView piece)
+void PageTagReader::Read(QStringView piece)
 {
     // Each step either consumes characters from "at" on or moves to a state
     // that reads the character at "at" again.
@@ -179,7 +199,7 @@ void BodyTagReader::Read(QStringView piece)
         case State::RawTextEndTagOpen:
         case State::RawTextEndTagName:
         case State::PlainText:
-            at = ReadRawText(piece, at);
+            at = ReadRawTextKeepingStyle(piece, at);
             break;
         case State::ScriptData:
         case State::ScriptDataLessThanSign:
@@ -197,12 +217,14 @@ void BodyTagReader::Read(QStringView piece)
 }
 
 // Text and the start of tags: data, a tag's opening and its name.
-qsizetype BodyTagReader::ReadTag(QStringView piece, qsizetype at)
+qsizetype PageTagReader::ReadTag(QStringView piece, qsizetype at)
 {
     const char16_t c = piece[at].unicode();
     switch (state_) {
     case State::Data: {
         const qsizetype open = piece.indexOf(u'<', at);
+        if (!collector_.ModeDecided())
+            collector_.NoteText(piece.sliced(at, (open < 0 ? piece.size() : open) - at));
         if (open < 0)
             return piece.size();
         state_ = State::TagOpen;
@@ -261,7 +283,7 @@ qsizetype BodyTagReader::ReadTag(QStringView piece, qsizetype at)
 }
 
 // A tag's attributes: names, values and what lies between them.
-qsizetype BodyTagReader::ReadAttribute(QStringView piece, qsizetype at)
+qsizetype PageTagReader::ReadAttribute(QStringView piece, qsizetype at)
 {
     const char16_t c = piece[at].unicode();
     switch (state_) {
@@ -274,12 +296,12 @@ qsizetype BodyTagReader::ReadAttribute(QStringView piece, qsizetype at)
         }
         // A name may begin with "=", though never go on with one.
         StartAttribute();
-        AppendToName(piece.sliced(at, 1));
+        AppendToAttributeName(piece.sliced(at, 1));
         state_ = State::AttributeName;
         return at + 1;
     case State::AttributeName: {
         const qsizetype stop = FindDelimiter(piece, at, endOfAttributeName);
-        AppendToName(piece.sliced(at, stop - at));
+        AppendToAttributeName(piece.sliced(at, stop - at));
         if (stop == piece.size())
             return stop;
         EndAttributeName();
@@ -325,7 +347,7 @@ qsizetype BodyTagReader::ReadAttribute(QStringView piece, qsizetype at)
 }
 
 // An attribute's value, quoted or not, and what may follow a quoted one.
-qsizetype BodyTagReader::ReadAttributeValue(QStringView piece, qsizetype at)
+qsizetype PageTagReader::ReadAttributeValue(QStringView piece, qsizetype at)
 {
     const char16_t c = piece[at].unicode();
     switch (state_) {
@@ -368,7 +390,7 @@ qsizetype BodyTagReader::ReadAttributeValue(QStringView piece, qsizetype at)
 
 // Comments, and the bogus comments that doctypes, CDATA sections and
 // processing instructions are read as.
-qsizetype BodyTagReader::ReadComment(QStringView piece, qsizetype at)
+qsizetype PageTagReader::ReadComment(QStringView piece, qsizetype at)
 {
     const char16_t c = piece[at].unicode();
     switch (state_) {
@@ -383,8 +405,11 @@ qsizetype BodyTagReader::ReadComment(QStringView piece, qsizetype at)
         return at + 1;
     case State::BogusComment: {
         const qsizetype close = piece.indexOf(u'>', at);
+        if (!collector_.ModeDecided())
+            collector_.AppendToBogusComment(piece.sliced(at, (close < 0 ? piece.size() : close) - at));
         if (close < 0)
             return piece.size();
+        collector_.EndBogusComment();
         state_ = State::Data;
         return close + 1;
     }
@@ -413,7 +438,7 @@ qsizetype BodyTagReader::ReadComment(QStringView piece, qsizetype at)
 }
 
 // The dashes, "!" and ">" that may end a comment.
-qsizetype BodyTagReader::ReadCommentEnd(QStringView piece, qsizetype at)
+qsizetype PageTagReader::ReadCommentEnd(QStringView piece, qsizetype at)
 {
     const char16_t c = piece[at].unicode();
     switch (state_) {
@@ -450,7 +475,7 @@ qsizetype BodyTagReader::ReadCommentEnd(QStringView piece, qsizetype at)
 // The text of elements whose text is not markup (style, title, textarea,
 // ...), which only their own end tag ends, and that of plaintext, which
 // nothing ends.
-qsizetype BodyTagReader::ReadRawText(QStringView piece, qsizetype at)
+qsizetype PageTagReader::ReadRawText(QStringView piece, qsizetype at)
 {
     const char16_t c = piece[at].unicode();
     switch (state_) {
@@ -482,7 +507,7 @@ qsizetype BodyTagReader::ReadRawText(QStringView piece, qsizetype at)
 // The name of what may be the end tag of the element whose text is being
 // read: a name other than the element's, or one that does not end where an
 // end tag's name may end, goes back to being text, read in textState.
-qsizetype BodyTagReader::ReadEndTagNameInText(QStringView piece, qsizetype at, QStringView element, State textState)
+qsizetype PageTagReader::ReadEndTagNameInText(QStringView piece, qsizetype at, QStringView element, State textState)
 {
     const char16_t c = piece[at].unicode();
     if (IsAsciiAlpha(c)) {
@@ -494,7 +519,10 @@ qsizetype BodyTagReader::ReadEndTagNameInText(QStringView piece, qsizetype at, Q
         return at;
     }
     // The element's own end tag, whose attributes are read like any tag's.
+    if (element == style)
+        collector_.EndStyleText();
     StartTag(true);
+    collector_.BeginTag(element == style ? TagKind::Style : TagKind::Other, true);
     if (IsSpace(c))
         state_ = State::BeforeAttributeName;
     else if (c == u'/')
@@ -505,7 +533,7 @@ qsizetype BodyTagReader::ReadEndTagNameInText(QStringView piece, qsizetype at, Q
 }
 
 // A script's text up to the "<!--" that escapes it.
-qsizetype BodyTagReader::ReadScript(QStringView piece, qsizetype at)
+qsizetype PageTagReader::ReadScript(QStringView piece, qsizetype at)
 {
     const char16_t c = piece[at].unicode();
     switch (state_) {
@@ -546,7 +574,7 @@ qsizetype BodyTagReader::ReadScript(QStringView piece, qsizetype at)
 
 // A script's text after "<!--", where "<script" hides the "</script>" that
 // would otherwise end it, until a "</script" in turn.
-qsizetype BodyTagReader::ReadEscapedScript(QStringView piece, qsizetype at)
+qsizetype PageTagReader::ReadEscapedScript(QStringView piece, qsizetype at)
 {
     const char16_t c = piece[at].unicode();
     switch (state_) {
@@ -579,7 +607,7 @@ qsizetype BodyTagReader::ReadEscapedScript(QStringView piece, qsizetype at)
 }
 
 // The character after a dash in an escaped script, which c is.
-void BodyTagReader::ReadEscapedScriptDash(char16_t c)
+void PageTagReader::ReadEscapedScriptDash(char16_t c)
 {
     const bool doubly = state_ == State::ScriptDataDoubleEscapedDash
         || state_ == State::ScriptDataDoubleEscapedDashDash;
@@ -597,7 +625,7 @@ void BodyTagReader::ReadEscapedScriptDash(char16_t c)
 
 // What follows "<" in an escaped script: "</script" or "<script", which
 // end and begin the double escape, or an end tag.
-qsizetype BodyTagReader::ReadScriptEscapeChange(QStringView piece, qsizetype at)
+qsizetype PageTagReader::ReadScriptEscapeChange(QStringView piece, qsizetype at)
 {
     const char16_t c = piece[at].unicode();
     switch (state_) {
@@ -634,7 +662,7 @@ qsizetype BodyTagReader::ReadScriptEscapeChange(QStringView piece, qsizetype at)
     }
 }
 
-void BodyTagReader::AppendToName(QStringView characters)
+void PageTagReader::AppendToName(QStringView characters)
 {
     // A name longer than the buffer matches none of the short ones, so only
     // its first letters are kept and its length is counted up to one more.
@@ -645,90 +673,83 @@ void BodyTagReader::AppendToName(QStringView characters)
     }
 }
 
-bool BodyTagReader::NameIs(QStringView lowerName) const
+bool PageTagReader::NameIs(QStringView lowerName) const
 {
     return nameLength_ == lowerName.size()
         && std::equal(lowerName.begin(), lowerName.end(), name_.begin(),
                       [](QChar a, char16_t b) { return a.unicode() == b; });
 }
 
-void BodyTagReader::StartTag(bool endTag)
+void PageTagReader::StartTag(bool endTag)
 {
     endTag_ = endTag;
-    bodyTag_ = false;
     nameLength_ = 0;
-    valueCategory_ = -1;
 }
 
-void BodyTagReader::EndTagName()
+void PageTagReader::EndTagName()
 {
+    const auto kind = std::find_if(tagKinds.begin(), tagKinds.end(),
+                                   [&](const NamedKind& k) { return NameIs(k.name); });
+    collector_.BeginTag(kind != tagKinds.end() ? kind->kind : TagKind::Other, endTag_);
     if (endTag_)
         return;
-    bodyTag_ = NameIs(u"body");
-    if (bodyTag_) {
-        tagValues_ = {};
-        tagValueTooLong_ = {};
-    }
     const auto element = std::find_if(elementsWithText.begin(), elementsWithText.end(),
                                       [&](const ElementWithText& e) { return NameIs(e.name); });
     textElement_ = element != elementsWithText.end() ? element->name : QStringView();
     stateAfterTag_ = element != elementsWithText.end() ? element->state : State::Data;
 }
 
-void BodyTagReader::StartAttribute()
+void PageTagReader::StartAttribute()
 {
     nameLength_ = 0;
-    valueCategory_ = -1;
+    attributeName_.clear();
 }
 
-void BodyTagReader::EndAttributeName()
+// Only the first letters of a name are needed to tell tags and text
+// elements apart; the attributes that are kept need the whole name.
+void PageTagReader::AppendToAttributeName(QStringView characters)
 {
-    if (!bodyTag_)
+    AppendToName(characters);
+    if (!collector_.KeepsAttributes() || attributeName_.size() > maxAttributeName)
         return;
-    for (int category = 0; category < CategoryCount; ++category) {
-        if (NameIs(attributeNames[category]) && !tagValues_[category]) {
-            tagValues_[category] = QString();
-            valueCategory_ = category;
-        }
-    }
+    for (const QChar c : characters.first(std::min(characters.size(), maxAttributeName + 1 - attributeName_.size())))
+        attributeName_ += QChar(AsciiLower(c.unicode()));
 }
 
-void BodyTagReader::AppendToValue(QStringView characters)
+void PageTagReader::EndAttributeName()
 {
-    if (valueCategory_ < 0 || characters.isEmpty())
-        return;
-    QString& value = *tagValues_[valueCategory_];
-    if (valueLimit_ && value.size() + characters.size() > *valueLimit_)
-        tagValueTooLong_[valueCategory_] = true;
-    else
-        value += characters;
+    if (collector_.KeepsAttributes() && attributeName_.size() <= maxAttributeName)
+        collector_.BeginAttribute(attributeName_);
 }
 
-void BodyTagReader::EmitTag()
+void PageTagReader::AppendToValue(QStringView characters)
 {
-    valueCategory_ = -1;
+    if (collector_.KeepsAttributes())
+        collector_.AppendToValue(characters);
+}
+
+void PageTagReader::EmitTag()
+{
     state_ = State::Data;
-    if (endTag_)
-        return;
-    if (bodyTag_) {
-        for (int category = 0; category < CategoryCount; ++category) {
-            if (values_[category] || !tagValues_[category])
-                continue;
-            if (tagValueTooLong_[category]) {
-                incomplete_ = true;
-                continue;
-            }
-            QString& value = *tagValues_[category];
-            value.truncate(DecodeAttributeValue(value.data(), value.size()));
-            values_[category] = std::move(value);
-        }
-    }
-    state_ = stateAfterTag_;
+    collector_.EndTag();
+    if (!endTag_)
+        state_ = stateAfterTag_;
+}
+
+// The text of a style element is kept as it is read, up to the end tag,
+// which the collector then takes off again.
+qsizetype PageTagReader::ReadRawTextKeepingStyle(QStringView piece, qsizetype at)
+{
+    const bool keeping = collector_.CollectsStyleText();
+    const qsizetype next = ReadRawText(piece, at);
+    if (keeping && collector_.CollectsStyleText())
+        collector_.AppendStyleText(piece.sliced(at, next - at));
+    return next;
 }
 
 PageColourTexts ReadBodyColours(QStringView page)
 {
-    BodyTagReader reader;
+    PageTagReader reader;
     reader.Read(page);
     return reader.Values();
 }

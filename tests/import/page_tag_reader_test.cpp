@@ -1,5 +1,5 @@
-#include "import/body_tag_reader.h"
-#include "import/html_file_body_colours.h"
+#include "import/page_reading.h"
+#include "import/page_tag_reader.h"
 
 #include <QStringList>
 
@@ -23,7 +23,7 @@ std::vector<PageColourTexts> ReadWholeAndInPieces(const QString& page)
 {
     std::vector<PageColourTexts> readings = {ReadBodyColours(page)};
     for (const qsizetype pieceSize : {1, 2, 3}) {
-        BodyTagReader reader;
+        PageTagReader reader;
         for (qsizetype at = 0; at < page.size(); at += pieceSize)
             reader.Read(QStringView(page).sliced(at, std::min(pieceSize, page.size() - at)));
         readings.push_back(reader.Values());
@@ -157,7 +157,7 @@ TEST(ReadBodyColours, TagCutOffByTheEndCountsForNothing)
 
 // Pages strung together from pieces of markup at random read the same in
 // pieces of random sizes as whole, wherever the pieces split them.
-TEST(BodyTagReader, PiecesOfAnySizeReadLikeTheWholePage)
+TEST(PageTagReader, PiecesOfAnySizeReadLikeTheWholePage)
 {
     const QStringList parts = {
         "<body ",  "<BODY\n",   "</body>", " bgcolor=", " TEXT = ",   " link='",     " alink=\"",   " vlink",
@@ -172,7 +172,7 @@ TEST(BodyTagReader, PiecesOfAnySizeReadLikeTheWholePage)
         const int length = std::uniform_int_distribution(1, 25)(random);
         for (int i = 0; i < length; ++i)
             html += parts[std::uniform_int_distribution<qsizetype>(0, parts.size() - 1)(random)];
-        BodyTagReader reader;
+        PageTagReader reader;
         for (qsizetype at = 0; at < html.size();) {
             const qsizetype size = std::uniform_int_distribution<qsizetype>(1, 8)(random);
             reader.Read(QStringView(html).sliced(at, std::min(size, html.size() - at)));
@@ -190,7 +190,7 @@ TEST(ReadBodyColoursOfHtmlFile, LongValuesAreReadWhole)
     EXPECT_EQ(values[1], QString::fromLatin1(longValue + "&"));
     EXPECT_EQ(values[2], "red");
 
-    BodyTagReader reader(10);
+    PageTagReader reader(10);
     reader.Read(QString::fromLatin1(closed));
     EXPECT_TRUE(reader.Incomplete());
     EXPECT_EQ(reader.Values()[1], std::nullopt);
@@ -209,7 +209,7 @@ TEST(ReadBodyColoursOfHtmlFile, PageThatTurnsOutNotToBeUtf8IsReadAgain)
 
 TEST(ReadBodyColoursOfHtmlFile, PlaintextEndsTheReading)
 {
-    BodyTagReader reader;
+    PageTagReader reader;
     reader.Read(u"<body text=red><plaintext>");
     EXPECT_TRUE(reader.AtTextToTheEnd());
     reader.Read(u"<body bgcolor=blue>");

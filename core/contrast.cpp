@@ -95,4 +95,10 @@ QString ContrastDescription(const PageColours& colours)
     return text;
 }
 
+QString TextContrastSummary(Rgb text, Rgb background)
+{
+    const double ratio = ContrastRatio(text, background);
+    return ContrastRatioText(ratio) + u' ' + LevelText(TextContrastLevelOf(ratio)).toString();
+}
+
 }  // namespace tavelin

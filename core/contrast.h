@@ -33,4 +33,8 @@ QString ContrastRatioText(double ratio);
 // computed from the colours as the screen shows them.
 QString ContrastDescription(const PageColours& colours);
 
+// A text colour's ratio against its background and what it reaches, in the
+// words of ContrastDescription: "4.48:1 AA（大きな文字のみ）".
+QString TextContrastSummary(Rgb text, Rgb background);
+
 }  // namespace tavelin

@@ -275,4 +275,24 @@ QByteArrayView EncodingOfLabel(QByteArrayView label)
     return QByteArrayView(found->encoding.data(), qsizetype(found->encoding.size()));
 }
 
+QByteArrayView QtDecoderName(QByteArrayView encoding)
+{
+    struct Alias {
+        QByteArrayView encoding;
+        QByteArrayView decoder;
+    };
+    static constexpr std::array<Alias, 5> aliases = {{
+        {"Shift_JIS", "windows-31j"},    // ICU's Shift_JIS lacks the code page 932 extensions
+        {"GBK", "gb18030"},              // the standard decodes GBK with the gb18030 decoder
+        {"Big5", "Big5-HKSCS"},          // the standard's Big5 includes HKSCS
+        {"EUC-KR", "windows-949"},       // the standard's EUC-KR is the Unified Hangul Code
+        {"ISO-8859-8-I", "ISO-8859-8"},  // the same characters, read in logical order
+    }};
+    for (const Alias& alias : aliases) {
+        if (alias.encoding == encoding)
+            return alias.decoder;
+    }
+    return encoding;
+}
+
 }  // namespace tavelin

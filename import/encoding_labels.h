@@ -13,4 +13,9 @@ namespace tavelin {
 // "windows-1252", "Shift_JIS", "replacement", ...), or empty.
 QByteArrayView EncodingOfLabel(QByteArrayView label);
 
+// The name of the ICU converter (as QStringDecoder knows it) that decodes
+// encoding, a name of the Encoding Standard, as the standard defines it:
+// where ICU means something else by the standard's name, another converter.
+QByteArrayView QtDecoderName(QByteArrayView encoding);
+
 }  // namespace tavelin

@@ -1,6 +1,7 @@
 #include "import/html_page_decoder.h"
 
 #include "import/charset_prescan.h"
+#include "import/encoding_labels.h"
 
 #include <QByteArrayView>
 #include <QStringDecoder>
@@ -26,27 +27,6 @@ qsizetype UnfinishedUtf8Bytes(QByteArrayView bytes)
     return 0;
 }
 
-// The ICU converter that decodes an encoding as the Encoding Standard
-// defines it, where the standard's name for it means something else to ICU.
-QByteArrayView DecoderName(QByteArrayView encoding)
-{
-    struct Alias {
-        QByteArrayView encoding;
-        QByteArrayView decoder;
-    };
-    static constexpr std::array<Alias, 4> aliases = {{
-        {"Shift_JIS", "windows-31j"},  // ICU's Shift_JIS lacks the code page 932 extensions
-        {"GBK", "gb18030"},            // the standard decodes GBK with the gb18030 decoder
-        {"Big5", "Big5-HKSCS"},        // the standard's Big5 includes HKSCS
-        {"EUC-KR", "windows-949"},     // the standard's EUC-KR is the Unified Hangul Code
-    }};
-    for (const Alias& alias : aliases) {
-        if (alias.encoding == encoding)
-            return alias.decoder;
-    }
-    return encoding;
-}
-
 }  // namespace
 
 QByteArray HtmlPageDecoder::EncodingFor(QByteArrayView page)
@@ -58,7 +38,7 @@ QByteArray HtmlPageDecoder::EncodingFor(QByteArrayView page)
     if (page.startsWith("\xFF\xFE"))
         return "UTF-16LE";
     if (const QByteArrayView declared = PrescanForEncoding(page); !declared.isEmpty()) {
-        if (QStringDecoder(DecoderName(declared).toByteArray().constData()).isValid())
+        if (QStringDecoder(QtDecoderName(declared).toByteArray().constData()).isValid())
             return declared.toByteArray();
     }
     return {};
@@ -67,7 +47,7 @@ QByteArray HtmlPageDecoder::EncodingFor(QByteArrayView page)
 HtmlPageDecoder::HtmlPageDecoder(QByteArrayView page)
     : page_(page),
       encoding_(EncodingFor(page)),
-      decoderName_(DecoderName(encoding_).toByteArray()),
+      decoderName_(QtDecoderName(encoding_).toByteArray()),
       tryingUtf8_(encoding_.isEmpty()),
       rest_(page)
 {

@@ -47,10 +47,13 @@ void PageSourceCollector::BeginTag(TagKind kind, bool endTag)
         DecideMode(true);  // a tag before any doctype
     kind_ = kind;
     endTag_ = endTag;
+    const bool keptBefore = keepsAttributes_;
     keepsAttributes_ = !endTag && kind != TagKind::Other && kind != TagKind::Template;
-    tagAttributes_.clear();
-    valueAttribute_ = -1;
-    tagValueTooLong_ = {};
+    if (keptBefore) {
+        tagAttributes_.clear();
+        valueAttribute_ = -1;
+        tagValueTooLong_ = {};
+    }
 }
 
 void PageSourceCollector::BeginAttribute(const QString& name)
@@ -85,6 +88,8 @@ void PageSourceCollector::AppendToValue(QStringView characters)
 
 void PageSourceCollector::EndTag()
 {
+    if (kind_ == TagKind::Other)
+        return;  // most tags, which say nothing about colours
     valueAttribute_ = -1;
     if (!endTag_) {
         EndStartTag();

@@ -65,40 +65,33 @@ namespace {
 
 using State = PageTagReader::State;
 
-// The elements whose text is not markup, and the state their text is read in.
-struct ElementWithText {
-    QStringView name;
-    State state;
-};
-
-constexpr std::array<ElementWithText, 9> elementsWithText = {{
-    {u"style", State::RawText},
-    {u"xmp", State::RawText},
-    {u"iframe", State::RawText},
-    {u"noembed", State::RawText},
-    {u"noframes", State::RawText},
-    {u"title", State::RawText},     // RCDATA, whose references do not matter here
-    {u"textarea", State::RawText},  // RCDATA too
-    {u"script", State::ScriptData},
-    {u"plaintext", State::PlainText},
-}};
-
 constexpr QStringView script = u"script";
 constexpr QStringView style = u"style";
 
-struct NamedKind {
+// The tags the reader tells apart: those whose attributes or text count,
+// and those whose text is not markup, with the state it is read in.
+struct KnownTag {
     QStringView name;
     TagKind kind;
+    State textState;  // Data when the text is markup
 };
 
-constexpr std::array<NamedKind, 7> tagKinds = {{
-    {u"html", TagKind::Html},
-    {u"body", TagKind::Body},
-    {style, TagKind::Style},
-    {u"link", TagKind::Link},
-    {u"meta", TagKind::Meta},
-    {u"base", TagKind::Base},
-    {u"template", TagKind::Template},
+constexpr std::array<KnownTag, 15> knownTags = {{
+    {u"html", TagKind::Html, State::Data},
+    {u"body", TagKind::Body, State::Data},
+    {u"link", TagKind::Link, State::Data},
+    {u"meta", TagKind::Meta, State::Data},
+    {u"base", TagKind::Base, State::Data},
+    {u"template", TagKind::Template, State::Data},
+    {style, TagKind::Style, State::RawText},
+    {u"xmp", TagKind::Other, State::RawText},
+    {u"iframe", TagKind::Other, State::RawText},
+    {u"noembed", TagKind::Other, State::RawText},
+    {u"noframes", TagKind::Other, State::RawText},
+    {u"title", TagKind::Other, State::RawText},     // RCDATA, whose references do not matter here
+    {u"textarea", TagKind::Other, State::RawText},  // RCDATA too
+    {script, TagKind::Other, State::ScriptData},
+    {u"plaintext", TagKind::Other, State::PlainText},
 }};
 
 // Attribute names longer than this are kept by no one: no selector or
@@ -217,7 +210,7 @@ void PageTagReader::Read(QStringView piece)
 }
 
 // Text and the start of tags: data, a tag's opening and its name.
-qsizetype PageTagReader::ReadTag(QStringView piece, qsizetype at)
+[[gnu::always_inline]] inline qsizetype PageTagReader::ReadTag(QStringView piece, qsizetype at)
 {
     const char16_t c = piece[at].unicode();
     switch (state_) {
@@ -283,7 +276,7 @@ qsizetype PageTagReader::ReadTag(QStringView piece, qsizetype at)
 }
 
 // A tag's attributes: names, values and what lies between them.
-qsizetype PageTagReader::ReadAttribute(QStringView piece, qsizetype at)
+[[gnu::always_inline]] inline qsizetype PageTagReader::ReadAttribute(QStringView piece, qsizetype at)
 {
     const char16_t c = piece[at].unicode();
     switch (state_) {
@@ -347,7 +340,7 @@ qsizetype PageTagReader::ReadAttribute(QStringView piece, qsizetype at)
 }
 
 // An attribute's value, quoted or not, and what may follow a quoted one.
-qsizetype PageTagReader::ReadAttributeValue(QStringView piece, qsizetype at)
+[[gnu::always_inline]] inline qsizetype PageTagReader::ReadAttributeValue(QStringView piece, qsizetype at)
 {
     const char16_t c = piece[at].unicode();
     switch (state_) {
@@ -673,13 +666,6 @@ void PageTagReader::AppendToName(QStringView characters)
     }
 }
 
-bool PageTagReader::NameIs(QStringView lowerName) const
-{
-    return nameLength_ == lowerName.size()
-        && std::equal(lowerName.begin(), lowerName.end(), name_.begin(),
-                      [](QChar a, char16_t b) { return a.unicode() == b; });
-}
-
 void PageTagReader::StartTag(bool endTag)
 {
     endTag_ = endTag;
@@ -688,21 +674,21 @@ void PageTagReader::StartTag(bool endTag)
 
 void PageTagReader::EndTagName()
 {
-    const auto kind = std::find_if(tagKinds.begin(), tagKinds.end(),
-                                   [&](const NamedKind& k) { return NameIs(k.name); });
-    collector_.BeginTag(kind != tagKinds.end() ? kind->kind : TagKind::Other, endTag_);
+    const auto known = std::find_if(knownTags.begin(), knownTags.end(),
+                                    [&](const KnownTag& tag) { return NameIs(tag.name); });
+    const bool isKnown = known != knownTags.end();
+    collector_.BeginTag(isKnown ? known->kind : TagKind::Other, endTag_);
     if (endTag_)
         return;
-    const auto element = std::find_if(elementsWithText.begin(), elementsWithText.end(),
-                                      [&](const ElementWithText& e) { return NameIs(e.name); });
-    textElement_ = element != elementsWithText.end() ? element->name : QStringView();
-    stateAfterTag_ = element != elementsWithText.end() ? element->state : State::Data;
+    const bool hasText = isKnown && known->textState != State::Data;
+    textElement_ = hasText ? known->name : QStringView();
+    stateAfterTag_ = hasText ? known->textState : State::Data;
 }
 
 void PageTagReader::StartAttribute()
 {
     nameLength_ = 0;
-    attributeName_.clear();
+    attributeName_.resize(0);  // keeps its storage for the next name
 }
 
 // Only the first letters of a name are needed to tell tags and text

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -80,7 +81,13 @@ private:
     void AppendToValue(QStringView characters);
     void EmitTag();
     void AppendToName(QStringView characters);
-    bool NameIs(QStringView lowerName) const;
+    // Asked of every tag against every known name, so kept where it inlines.
+    bool NameIs(QStringView lowerName) const
+    {
+        return nameLength_ == lowerName.size()
+            && std::equal(lowerName.begin(), lowerName.end(), name_.begin(),
+                          [](QChar a, char16_t b) { return a.unicode() == b; });
+    }
 
     State state_;
     bool endTag_ = false;

@@ -141,11 +141,13 @@ void Form5::DescribeContrast()
     const QString description = ContrastDescription(document_.pageColours);
     Label1[0]->setToolTip(description);
     Label1[0]->setAccessibleDescription(description);
+    DescribeCategoryContrast();
 }
 
 void Form5::Option1_Click(int index)
 {
     document_.ChooseCategory(index, Uketugu->isChecked());
+    NameScrollBars();
 }
 
 void Form5::HS_Change(int)

@@ -67,6 +67,8 @@ private:
     void Form_Unload();
     std::optional<qsizetype> SelectedTableRow() const;
     void DescribeContrast();
+    void DescribeCategoryContrast();
+    void NameScrollBars();
     void HideHexEntry();
     void FocusSelectedOptionIfIn(std::initializer_list<const QWidget*> leaving);
 

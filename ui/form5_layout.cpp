@@ -2,6 +2,7 @@
 // keyboard focus order of the window's design.
 #include "ui/form5.h"
 
+#include "ui/colour_scroll_bar.h"
 #include "ui/japanese_font.h"
 #include "ui/swatch_delegate.h"
 #include "ui/twips.h"
@@ -95,7 +96,7 @@ void Form5::CreateControls()
     });
 
     for (int n = 0; n < 3; ++n) {
-        HS[n] = Place(new QScrollBar(Qt::Horizontal, client_), QStringLiteral("HS(%1)").arg(n),
+        HS[n] = Place(new ColourScrollBar(client_), QStringLiteral("HS(%1)").arg(n),
                       TwipRect(0, 960 + 240 * n, 3495, 255));
         HS[n]->setRange(0, 255);
         HS[n]->setSingleStep(1);

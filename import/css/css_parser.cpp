@@ -46,13 +46,13 @@ StyleSheetParser::StyleSheetParser(std::string_view text, ParserLimits limits)
 const Token& StyleSheetParser::Peek()
 {
     if (!peeked_) {
-        next_ = tokenizer_.Next();
+        tokenizer_.ReadNext(next_);
         peeked_ = true;
     }
     return next_;
 }
 
-Token StyleSheetParser::Take()
+const Token& StyleSheetParser::Take()
 {
     Peek();
     peeked_ = false;
@@ -71,11 +71,19 @@ void StyleSheetParser::ParseStyleSheet(StyleSheetVisitor& visitor)
     }
 }
 
-void StyleSheetParser::ParseBlockContents(StyleSheetVisitor& visitor, BlockContent content)
+void StyleSheetParser::ParseDeclarationList(StyleSheetVisitor& visitor)
 {
     visitor_ = &visitor;
-    blocks_.push_back({content, false, false});
+    blocks_.push_back({Reading::DeclarationList, false, false});
     while (!blocks_.empty() && StepInBlock()) { }
+}
+
+ComponentValues StyleSheetParser::ParseComponentValueList()
+{
+    StartHolding();
+    while (Peek().type != TokenType::EndOfFile)
+        ConsumeComponentValue(true);
+    return overflowed_ ? ComponentValues() : Held(0, held_.size());
 }
 
 bool StyleSheetParser::StepAtTopLevel()
@@ -93,7 +101,7 @@ bool StyleSheetParser::StepAtTopLevel()
         break;
     default:
         StartHolding();
-        ConsumeQualifiedRule(false);
+        ConsumeQualifiedRule(false, false);
         break;
     }
     return true;
@@ -101,28 +109,56 @@ bool StyleSheetParser::StepAtTopLevel()
 
 bool StyleSheetParser::StepInBlock()
 {
+    const Reading reading = blocks_.back().reading;
     switch (Peek().type) {
     case TokenType::EndOfFile:
         while (!blocks_.empty())
             CloseBlock();
         return false;
     case TokenType::Whitespace:
-    case TokenType::Semicolon:
         Discard();
         break;
     case TokenType::CloseCurly:
+        if (reading == Reading::DeclarationList) {
+            StepInDeclarationList();
+            break;
+        }
         Discard();
         CloseBlock();
         break;
     case TokenType::AtKeyword:
-        NoteRuleInBlock();
-        ConsumeAtRule(true);
+        if (reading == Reading::BlockContents)
+            NoteRuleInBlock();
+        ConsumeAtRule(reading != Reading::DeclarationList);
         break;
     default:
-        ConsumeDeclarationOrRule();
+        if (reading == Reading::RuleList)
+            StepInRuleList();
+        else if (reading == Reading::DeclarationList)
+            StepInDeclarationList();
+        else if (Peek().type == TokenType::Semicolon)
+            Discard();
+        else
+            ConsumeDeclarationOrRule();
         break;
     }
     return true;
+}
+
+void StyleSheetParser::StepInRuleList()
+{
+    StartHolding();
+    ConsumeQualifiedRule(true, false);
+}
+
+void StyleSheetParser::StepInDeclarationList()
+{
+    if (Peek().type == TokenType::Semicolon)
+        Discard();
+    else if (Peek().type == TokenType::Ident)
+        ConsumeListedDeclaration();
+    else
+        ConsumeBadDeclarationRemnants(false);
 }
 
 void StyleSheetParser::CloseBlock()
@@ -141,7 +177,7 @@ void StyleSheetParser::NoteRuleInBlock()
 
 void StyleSheetParser::ConsumeAtRule(bool nested)
 {
-    const Token keyword = Take();
+    const std::string_view name = Take().text;
     StartHolding();
     for (;;) {
         switch (Peek().type) {
@@ -150,12 +186,12 @@ void StyleSheetParser::ConsumeAtRule(bool nested)
             [[fallthrough]];
         case TokenType::EndOfFile:
             if (!overflowed_)
-                visitor_->AtRule(LowerCased(keyword.text), Held(0, held_.size()), false);
+                visitor_->AtRule(LowerCased(name), Held(0, held_.size()), false);
             return;
         case TokenType::CloseCurly:
             if (nested) {
                 if (!overflowed_)
-                    visitor_->AtRule(LowerCased(keyword.text), Held(0, held_.size()), false);
+                    visitor_->AtRule(LowerCased(name), Held(0, held_.size()), false);
                 return;
             }
             ConsumeComponentValue(true);
@@ -165,7 +201,7 @@ void StyleSheetParser::ConsumeAtRule(bool nested)
             if (overflowed_ || TooDeep())
                 SkipBlock();
             else
-                EnterBlock(visitor_->AtRule(LowerCased(keyword.text), Held(0, held_.size()), true));
+                EnterBlock(visitor_->AtRule(LowerCased(name), Held(0, held_.size()), true));
             return;
         default:
             ConsumeComponentValue(true);
@@ -176,14 +212,14 @@ void StyleSheetParser::ConsumeAtRule(bool nested)
 
 // The held tokens so far are the start of the prelude: a declaration that
 // turned out to be none hands over what it took.
-void StyleSheetParser::ConsumeQualifiedRule(bool nested)
+void StyleSheetParser::ConsumeQualifiedRule(bool nested, bool stopAtSemicolon)
 {
     for (;;) {
         switch (Peek().type) {
         case TokenType::EndOfFile:
             return;
         case TokenType::Semicolon:
-            if (nested)
+            if (stopAtSemicolon)
                 return;
             ConsumeComponentValue(true);
             break;
@@ -197,7 +233,7 @@ void StyleSheetParser::ConsumeQualifiedRule(bool nested)
                 // A custom property where declarations cannot be: passed over
                 // as far as a declaration would have gone.
                 if (nested) {
-                    ConsumeBadDeclarationRemnants();
+                    ConsumeBadDeclarationRemnants(true);
                 } else {
                     Discard();
                     SkipBlock();
@@ -227,7 +263,7 @@ void StyleSheetParser::ConsumeDeclarationOrRule()
 {
     StartHolding();
     if (Peek().type != TokenType::Ident) {
-        ConsumeQualifiedRule(true);
+        ConsumeQualifiedRule(true, true);
         return;
     }
     const bool custom = Peek().text.starts_with("--");
@@ -235,7 +271,7 @@ void StyleSheetParser::ConsumeDeclarationOrRule()
     while (Peek().type == TokenType::Whitespace)
         ConsumeComponentValue(true);
     if (Peek().type != TokenType::Colon) {
-        ConsumeQualifiedRule(true);
+        ConsumeQualifiedRule(true, true);
         return;
     }
     ConsumeComponentValue(true);
@@ -245,7 +281,7 @@ void StyleSheetParser::ConsumeDeclarationOrRule()
         if (type == TokenType::EndOfFile || type == TokenType::Semicolon || type == TokenType::CloseCurly)
             break;
         if (type == TokenType::OpenCurly && !custom) {
-            ConsumeQualifiedRule(true);
+            ConsumeQualifiedRule(true, true);
             return;
         }
         ConsumeComponentValue(true);
@@ -256,7 +292,7 @@ void StyleSheetParser::ConsumeDeclarationOrRule()
 void StyleSheetParser::FinishDeclaration(std::size_t valueStart, bool custom)
 {
     OpenBlock& block = blocks_.back();
-    if (overflowed_ || block.content != BlockContent::Declarations)
+    if (overflowed_ || block.reading == Reading::RuleList)
         return;
     const auto isWhitespace = [this](std::size_t at) { return held_[at].type == TokenType::Whitespace; };
     std::size_t start = valueStart;
@@ -286,7 +322,29 @@ void StyleSheetParser::FinishDeclaration(std::size_t valueStart, bool custom)
     visitor_->Declaration(custom ? name : LowerCased(name), Held(start, end), important);
 }
 
-void StyleSheetParser::ConsumeBadDeclarationRemnants()
+// One declaration of a list of declarations: up to the next ";", whatever
+// it holds.
+void StyleSheetParser::ConsumeListedDeclaration()
+{
+    StartHolding();
+    const bool custom = Peek().text.starts_with("--");
+    ConsumeComponentValue(true);
+    while (Peek().type == TokenType::Whitespace)
+        ConsumeComponentValue(true);
+    if (Peek().type != TokenType::Colon) {
+        ConsumeBadDeclarationRemnants(false);
+        return;
+    }
+    ConsumeComponentValue(true);
+    const std::size_t valueStart = held_.size();
+    while (Peek().type != TokenType::EndOfFile && Peek().type != TokenType::Semicolon)
+        ConsumeComponentValue(true);
+    FinishDeclaration(valueStart, custom);
+}
+
+// Passes over what is left of a declaration: up to a ";" or, in a block, up
+// to the "}" that ends it.
+void StyleSheetParser::ConsumeBadDeclarationRemnants(bool nested)
 {
     for (;;) {
         switch (Peek().type) {
@@ -294,8 +352,12 @@ void StyleSheetParser::ConsumeBadDeclarationRemnants()
             Discard();
             [[fallthrough]];
         case TokenType::EndOfFile:
-        case TokenType::CloseCurly:
             return;
+        case TokenType::CloseCurly:
+            if (nested)
+                return;
+            Discard();
+            break;
         default:
             ConsumeComponentValue(false);
             break;
@@ -308,7 +370,7 @@ void StyleSheetParser::EnterBlock(BlockContent content)
     if (content == BlockContent::Skip)
         SkipBlock();
     else
-        blocks_.push_back({content, true, false});
+        blocks_.push_back({content == BlockContent::Rules ? Reading::RuleList : Reading::BlockContents, true, false});
 }
 
 // Passes over the rest of a block whose "{" has been taken.

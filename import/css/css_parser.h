@@ -13,9 +13,15 @@ namespace tavelin::css {
 
 // How a rule's block is to be read.
 enum class BlockContent : std::uint8_t {
-    Skip,          // passed over unread
-    Rules,         // rules only; declarations in it are dropped (a @media at the top level, @keyframes)
-    Declarations,  // declarations and the rules nested among them (a style rule, @font-face, a nested @media)
+    // Passed over unread.
+    Skip,
+    // A list of rules, as browsers read the block of a @media, @supports or
+    // @layer at the top level: no declarations, and everything up to a "{"
+    // is a rule's prelude, ";" included.
+    Rules,
+    // Declarations and the rules nested among them: a style rule's block, a
+    // nested @media's, @font-face's.
+    Declarations,
 };
 
 // What the parser finds in a style sheet, told in the order of the sheet.
@@ -61,7 +67,7 @@ struct ParserLimits {
     // A prelude or a declaration value of more tokens than this is dropped
     // whole: held at once, its tokens would take many times the memory of
     // the sheet. Real selector lists and values stay far below it.
-    std::size_t maxHeldTokens = 1 << 15;
+    std::size_t maxHeldTokens = 1 << 14;
 };
 
 // Reads a style sheet's rules and declarations as CSS Syntax Level 3 does,
@@ -76,6 +82,12 @@ struct ParserLimits {
 // apart. A declaration whose value holds a {} block (other than a custom
 // property's) is read as the rule the standard makes of it when the
 // declaration is turned down, and no property takes such a value.
+//
+// Where Chromium, which decides the colours a page shows, reads otherwise
+// than the standard, the parser reads as Chromium does: the block of a rule
+// answered with BlockContent::Rules is a list of rules in which ";" does not
+// end a prelude, and a style attribute is a list of declarations without
+// nested rules.
 class StyleSheetParser {
 public:
     explicit StyleSheetParser(std::string_view text, ParserLimits limits = {});
@@ -86,17 +98,24 @@ public:
     // A whole style sheet.
     void ParseStyleSheet(StyleSheetVisitor& visitor);
 
-    // The contents of one block without its braces, as a style attribute
-    // holds them. A "}" ends them.
-    void ParseBlockContents(StyleSheetVisitor& visitor, BlockContent content = BlockContent::Declarations);
+    // A list of declarations, as browsers read a style attribute: without
+    // nested rules, everything up to a ";" being one declaration.
+    void ParseDeclarationList(StyleSheetVisitor& visitor);
+
+    // The whole text as one list of component values, balanced as a prelude
+    // is: what a media attribute or a value made by var() substitution
+    // holds. Empty when the text holds more tokens than the limit. The
+    // tokens last as long as the parser.
+    ComponentValues ParseComponentValueList();
 
     // How far the text has been read, in bytes: just past the last token
     // taken, the "}" or ";" that ended a rule when the visitor is told of it.
     std::size_t Offset() const { return offset_; }
 
 private:
+    enum class Reading : std::uint8_t { RuleList, BlockContents, DeclarationList };
     struct OpenBlock {
-        BlockContent content;
+        Reading reading;
         bool told;       // the visitor was told of its rule and waits for its end
         bool afterRule;  // declarations next start a group of their own
     };
@@ -105,18 +124,23 @@ private:
         bool held;
     };
 
+    // The next token, read into next_ where the tokenizer writes it, so that
+    // it is not copied on its way; valid until the next one is read.
     const Token& Peek();
-    Token Take();
+    const Token& Take();
     void Discard() { Take(); }
 
     bool StepAtTopLevel();
     bool StepInBlock();
+    void StepInRuleList();
+    void StepInDeclarationList();
     void CloseBlock();
     void ConsumeAtRule(bool nested);
-    void ConsumeQualifiedRule(bool nested);
+    void ConsumeQualifiedRule(bool nested, bool stopAtSemicolon);
     void ConsumeDeclarationOrRule();
+    void ConsumeListedDeclaration();
     void FinishDeclaration(std::size_t valueStart, bool custom);
-    void ConsumeBadDeclarationRemnants();
+    void ConsumeBadDeclarationRemnants(bool nested);
     void EnterBlock(BlockContent content);
     void SkipBlock();
     bool TooDeep() const { return blocks_.size() >= limits_.maxDepth; }

@@ -57,22 +57,44 @@ bool IsNonPrintable(int c)
     return (c >= 0 && c <= 8) || c == 0x0B || (c >= 0x0E && c <= 0x1F) || c == 0x7F;
 }
 
-void AppendUtf8(std::string& out, char32_t c)
+// Where a first reading of a token measures the size of its resolved text
+// and notes whether it holds escapes at all.
+struct MeasuringSink {
+    void Append(char) { ++size; }
+    void Append(std::string_view text) { size += text.size(); }
+    void NoteEscape() { escaped = true; }
+    std::size_t size = 0;
+    bool escaped = false;
+};
+
+// Where a second reading writes the resolved text.
+struct WritingSink {
+    void Append(char c) { *at++ = c; }
+    void Append(std::string_view text)
+    {
+        std::memcpy(at, text.data(), text.size());
+        at += text.size();
+    }
+    void NoteEscape() { }
+    char* at;
+};
+
+template <typename Sink> void AppendUtf8(Sink& sink, char32_t c)
 {
     if (c < 0x80) {
-        out += char(c);
+        sink.Append(char(c));
     } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
+        sink.Append(char(0xC0 | (c >> 6)));
+        sink.Append(char(0x80 | (c & 0x3F)));
     } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
+        sink.Append(char(0xE0 | (c >> 12)));
+        sink.Append(char(0x80 | ((c >> 6) & 0x3F)));
+        sink.Append(char(0x80 | (c & 0x3F)));
     } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
+        sink.Append(char(0xF0 | (c >> 18)));
+        sink.Append(char(0x80 | ((c >> 12) & 0x3F)));
+        sink.Append(char(0x80 | ((c >> 6) & 0x3F)));
+        sink.Append(char(0x80 | (c & 0x3F)));
     }
 }
 
@@ -141,21 +163,6 @@ double ConvertNumber(std::string_view repr)
     return value;
 }
 
-Token MakeToken(TokenType type, std::string_view text = {})
-{
-    Token token;
-    token.type = type;
-    token.text = text;
-    return token;
-}
-
-Token MakeDelim(char32_t delim)
-{
-    Token token = MakeToken(TokenType::Delim);
-    token.delim = delim;
-    return token;
-}
-
 }  // namespace
 
 Tokenizer::Tokenizer(std::string_view text) : text_(text)
@@ -189,11 +196,18 @@ bool Tokenizer::StartsNumber() const
 
 Token Tokenizer::Next()
 {
+    Token token;
+    ReadNext(token);
+    return token;
+}
+
+void Tokenizer::ReadNext(Token& token)
+{
     SkipComments();
     const std::size_t start = at_;
-    Token token = ConsumeToken();
+    token = Token();
+    ConsumeToken(token);
     token.source = text_.substr(start, at_ - start);
-    return token;
 }
 
 void Tokenizer::SkipComments()
@@ -204,108 +218,114 @@ void Tokenizer::SkipComments()
     }
 }
 
-Token Tokenizer::ConsumeToken()
+void Tokenizer::ConsumeToken(Token& token)
 {
     const int c = Peek();
-    if (c < 0)
-        return MakeToken(TokenType::EndOfFile);
-    if (IsWhitespace(c)) {
+    if (c < 0) {
+        token.type = TokenType::EndOfFile;
+    } else if (IsWhitespace(c)) {
         while (IsWhitespace(Peek()))
             ++at_;
-        return MakeToken(TokenType::Whitespace);
+        token.type = TokenType::Whitespace;
+    } else if (IsDigit(c)) {
+        ConsumeNumeric(token);
+    } else if (IsNameStart(c)) {
+        ConsumeIdentLike(token);
+    } else {
+        ConsumeOther(c, token);
     }
-    if (IsDigit(c))
-        return ConsumeNumeric();
-    if (IsNameStart(c))
-        return ConsumeIdentLike();
-    if (std::optional<Token> punctuation = ConsumePunctuation(c))
-        return *punctuation;
-    ++at_;
-    return MakeDelim(char32_t(c));
 }
 
-std::optional<Token> Tokenizer::ConsumePunctuation(int c)
+void Tokenizer::ConsumeOther(int c, Token& token)
 {
-    struct Single {
-        char c;
-        TokenType type;
+    const auto single = [&](TokenType type) {
+        ++at_;
+        token.type = type;
     };
-    static constexpr Single singles[] = {
-        {'(', TokenType::OpenParen},   {')', TokenType::CloseParen}, {',', TokenType::Comma},
-        {':', TokenType::Colon},       {';', TokenType::Semicolon},  {'[', TokenType::OpenSquare},
-        {']', TokenType::CloseSquare}, {'{', TokenType::OpenCurly},  {'}', TokenType::CloseCurly},
-    };
-    for (const Single& single : singles) {
-        if (c == single.c) {
-            ++at_;
-            return MakeToken(single.type);
-        }
-    }
     switch (c) {
+    case '(':
+        return single(TokenType::OpenParen);
+    case ')':
+        return single(TokenType::CloseParen);
+    case ',':
+        return single(TokenType::Comma);
+    case ':':
+        return single(TokenType::Colon);
+    case ';':
+        return single(TokenType::Semicolon);
+    case '[':
+        return single(TokenType::OpenSquare);
+    case ']':
+        return single(TokenType::CloseSquare);
+    case '{':
+        return single(TokenType::OpenCurly);
+    case '}':
+        return single(TokenType::CloseCurly);
     case '"':
     case '\'':
         ++at_;
-        return ConsumeString(char(c));
+        return ConsumeString(char(c), token);
     case '#':
         if (IsName(Peek(1)) || StartsWithValidEscape(1)) {
             ++at_;
-            Token hash = MakeToken(TokenType::Hash);
-            hash.hashIsId = StartsIdentifier();
-            hash.text = ConsumeName();
-            return hash;
+            token.type = TokenType::Hash;
+            token.hashIsId = StartsIdentifier();
+            token.text = ConsumeName();
+            return;
         }
         break;
     case '+':
     case '.':
         if (StartsNumber())
-            return ConsumeNumeric();
+            return ConsumeNumeric(token);
         break;
     case '-':
         if (StartsNumber())
-            return ConsumeNumeric();
+            return ConsumeNumeric(token);
         if (Peek(1) == '-' && Peek(2) == '>') {
-            at_ += 3;
-            return MakeToken(TokenType::Cdc);
+            at_ += 2;
+            return single(TokenType::Cdc);
         }
         if (StartsIdentifier())
-            return ConsumeIdentLike();
+            return ConsumeIdentLike(token);
         break;
     case '<':
         if (Peek(1) == '!' && Peek(2) == '-' && Peek(3) == '-') {
-            at_ += 4;
-            return MakeToken(TokenType::Cdo);
+            at_ += 3;
+            return single(TokenType::Cdo);
         }
         break;
     case '@':
         if (StartsIdentifier(1)) {
             ++at_;
-            return MakeToken(TokenType::AtKeyword, ConsumeName());
+            token.type = TokenType::AtKeyword;
+            token.text = ConsumeName();
+            return;
         }
         break;
     case '\\':
         if (StartsWithValidEscape())
-            return ConsumeIdentLike();
+            return ConsumeIdentLike(token);
         break;
     }
-    return std::nullopt;
+    single(TokenType::Delim);
+    token.delim = char32_t(c);
 }
 
-Token Tokenizer::ConsumeNumeric()
+void Tokenizer::ConsumeNumeric(Token& token)
 {
     bool integer = true;
-    const double number = ConsumeNumber(integer);
-    Token token;
+    token.number = ConsumeNumber(integer);
+    token.integer = integer;
     if (StartsIdentifier()) {
-        token = MakeToken(TokenType::Dimension, ConsumeName());
+        token.type = TokenType::Dimension;
+        token.text = ConsumeName();
     } else if (Peek() == '%') {
         ++at_;
-        token = MakeToken(TokenType::Percentage);
+        token.type = TokenType::Percentage;
     } else {
-        token = MakeToken(TokenType::Number);
+        token.type = TokenType::Number;
     }
-    token.number = number;
-    token.integer = integer;
-    return token;
 }
 
 double Tokenizer::ConsumeNumber(bool& integer)
@@ -333,142 +353,57 @@ double Tokenizer::ConsumeNumber(bool& integer)
     return ConvertNumber(text_.substr(start, at_ - start));
 }
 
-Token Tokenizer::ConsumeIdentLike()
+void Tokenizer::ConsumeIdentLike(Token& token)
 {
-    const std::string_view name = ConsumeName();
+    token.text = ConsumeName();
+    token.type = TokenType::Ident;
     if (Peek() != '(')
-        return MakeToken(TokenType::Ident, name);
+        return;
     ++at_;
-    if (!EqualsIgnoringAsciiCase(name, "url"))
-        return MakeToken(TokenType::Function, name);
+    token.type = TokenType::Function;
+    if (!EqualsIgnoringAsciiCase(token.text, "url"))
+        return;
     // Of the white space before a quoted URL, one character is left to make
     // a whitespace token after the function token.
     while (IsWhitespace(Peek()) && IsWhitespace(Peek(1)))
         ++at_;
     const int next = IsWhitespace(Peek()) ? Peek(1) : Peek();
-    if (next == '"' || next == '\'')
-        return MakeToken(TokenType::Function, name);
-    return ConsumeUrl();
+    if (next != '"' && next != '\'')
+        ConsumeUrl(token);
 }
 
 std::string_view Tokenizer::ConsumeName()
 {
-    const std::size_t start = at_;
-    while (IsName(Peek()))
-        ++at_;
-    if (!StartsWithValidEscape())
-        return text_.substr(start, at_ - start);
-    scratch_.assign(text_.substr(start, at_ - start));
-    for (;;) {
-        if (IsName(Peek())) {
-            scratch_ += text_[at_++];
-        } else if (StartsWithValidEscape()) {
-            ++at_;
-            ConsumeEscape(scratch_);
-        } else {
-            return Keep(scratch_);
-        }
-    }
+    bool wellFormed = true;
+    return ResolveText(
+        [this](auto& sink) {
+            ResolveName(sink);
+            return true;
+        },
+        wellFormed);
 }
 
-void Tokenizer::ConsumeEscape(std::string& out)
+void Tokenizer::ConsumeString(char quote, Token& token)
 {
-    if (Peek() < 0) {
-        AppendUtf8(out, replacementCharacter);
-        return;
-    }
-    if (!IsHexDigit(Peek())) {
-        const std::size_t length = CharacterLength(text_, at_);
-        out.append(text_.substr(at_, length));
-        at_ += length;
-        return;
-    }
-    char32_t value = 0;
-    for (int digits = 0; digits < 6 && IsHexDigit(Peek()); ++digits)
-        value = value * 16 + HexValue(text_[at_++]);
-    if (Peek() == '\r' && Peek(1) == '\n')
-        ++at_;
-    if (IsWhitespace(Peek()))
-        ++at_;
-    const bool valid = value != 0 && !(value >= 0xD800 && value <= 0xDFFF) && value <= 0x10FFFF;
-    AppendUtf8(out, valid ? value : replacementCharacter);
+    bool wellFormed = true;
+    token.text = ResolveText([this, quote](auto& sink) { return ResolveString(quote, sink); }, wellFormed);
+    token.type = wellFormed ? TokenType::String : TokenType::BadString;
+    if (!wellFormed)
+        token.text = {};
 }
 
-Token Tokenizer::ConsumeString(char quote)
-{
-    const std::size_t start = at_;
-    bool escaped = false;
-    for (;;) {
-        const int c = Peek();
-        if (c == quote || c < 0) {
-            const std::string_view text = escaped ? Keep(scratch_) : text_.substr(start, at_ - start);
-            at_ += c < 0 ? 0 : 1;
-            return MakeToken(TokenType::String, text);
-        }
-        if (IsNewline(c))
-            return MakeToken(TokenType::BadString);
-        if (c != '\\') {
-            if (escaped)
-                scratch_ += char(c);
-            ++at_;
-            continue;
-        }
-        if (!escaped) {
-            scratch_.assign(text_.substr(start, at_ - start));
-            escaped = true;
-        }
-        ++at_;
-        if (Peek() == '\r' && Peek(1) == '\n')
-            at_ += 2;
-        else if (IsNewline(Peek()))
-            ++at_;
-        else if (Peek() >= 0)
-            ConsumeEscape(scratch_);
-    }
-}
-
-Token Tokenizer::ConsumeUrl()
+void Tokenizer::ConsumeUrl(Token& token)
 {
     while (IsWhitespace(Peek()))
         ++at_;
-    const std::size_t start = at_;
-    bool escaped = false;
-    for (;;) {
-        const int c = Peek();
-        const std::size_t end = at_;
-        const auto url = [&] {
-            return MakeToken(TokenType::Url, escaped ? Keep(scratch_) : text_.substr(start, end - start));
-        };
-        if (c == ')' || c < 0) {
-            at_ += c < 0 ? 0 : 1;
-            return url();
-        }
-        if (IsWhitespace(c)) {
-            while (IsWhitespace(Peek()))
-                ++at_;
-            if (Peek() == ')' || Peek() < 0) {
-                at_ += Peek() < 0 ? 0 : 1;
-                return url();
-            }
-            break;
-        }
-        if (c == '"' || c == '\'' || c == '(' || IsNonPrintable(c) || (c == '\\' && !StartsWithValidEscape()))
-            break;
-        if (c == '\\') {
-            if (!escaped) {
-                scratch_.assign(text_.substr(start, at_ - start));
-                escaped = true;
-            }
-            ++at_;
-            ConsumeEscape(scratch_);
-            continue;
-        }
-        if (escaped)
-            scratch_ += char(c);
-        ++at_;
+    bool wellFormed = true;
+    token.text = ResolveText([this](auto& sink) { return ResolveUrl(sink); }, wellFormed);
+    token.type = TokenType::Url;
+    if (!wellFormed) {
+        ConsumeBadUrlRemnants();
+        token.type = TokenType::BadUrl;
+        token.text = {};
     }
-    ConsumeBadUrlRemnants();
-    return MakeToken(TokenType::BadUrl);
 }
 
 void Tokenizer::ConsumeBadUrlRemnants()
@@ -487,24 +422,137 @@ void Tokenizer::ConsumeBadUrlRemnants()
     }
 }
 
-std::string_view Tokenizer::Keep(std::string_view resolved)
+template <typename Resolve> std::string_view Tokenizer::ResolveText(Resolve resolve, bool& wellFormed)
 {
-    if (resolved.size() > freeSize_) {
-        if (resolved.size() > keptBlockSize / 4) {
-            blocks_.push_back(std::make_unique<char[]>(resolved.size()));
-            std::memcpy(blocks_.back().get(), resolved.data(), resolved.size());
-            return {blocks_.back().get(), resolved.size()};
+    const std::size_t start = at_;
+    MeasuringSink measure;
+    wellFormed = resolve(measure);
+    if (!measure.escaped)
+        return text_.substr(start, measure.size);
+    if (!wellFormed)
+        return {};
+    const std::size_t end = at_;
+    at_ = start;
+    WritingSink write{Reserve(measure.size)};
+    resolve(write);
+    at_ = end;
+    return {write.at - measure.size, measure.size};
+}
+
+template <typename Sink> void Tokenizer::ResolveName(Sink& sink)
+{
+    for (;;) {
+        if (IsName(Peek())) {
+            sink.Append(text_[at_++]);
+        } else if (StartsWithValidEscape()) {
+            ++at_;
+            ResolveEscape(sink);
+        } else {
+            return;
         }
-        blocks_.push_back(std::make_unique<char[]>(keptBlockSize));
+    }
+}
+
+// The string after its opening quote; false for a line end inside it, which
+// makes it a bad string and is left to be read again.
+template <typename Sink> bool Tokenizer::ResolveString(char quote, Sink& sink)
+{
+    for (;;) {
+        const int c = Peek();
+        if (c == quote) {
+            ++at_;
+            return true;
+        }
+        if (c < 0)
+            return true;
+        if (IsNewline(c))
+            return false;
+        ++at_;
+        if (c != '\\') {
+            sink.Append(char(c));
+            continue;
+        }
+        // Even an escaped line end, which stands for nothing, makes the
+        // text differ from what is written.
+        sink.NoteEscape();
+        if (Peek() == '\r' && Peek(1) == '\n') {
+            at_ += 2;
+        } else if (IsNewline(Peek())) {
+            ++at_;
+        } else if (Peek() >= 0) {
+            ResolveEscape(sink);
+        }
+    }
+}
+
+// An unquoted URL after its leading white space; false where it turns out
+// a bad URL, whose remnants are then still to be read.
+template <typename Sink> bool Tokenizer::ResolveUrl(Sink& sink)
+{
+    for (;;) {
+        const int c = Peek();
+        if (c < 0 || c == ')') {
+            at_ += c < 0 ? 0 : 1;
+            return true;
+        }
+        if (IsWhitespace(c)) {
+            while (IsWhitespace(Peek()))
+                ++at_;
+            if (Peek() < 0 || Peek() == ')') {
+                at_ += Peek() < 0 ? 0 : 1;
+                return true;
+            }
+            return false;
+        }
+        if (c == '"' || c == '\'' || c == '(' || IsNonPrintable(c) || (c == '\\' && !StartsWithValidEscape()))
+            return false;
+        ++at_;
+        if (c == '\\')
+            ResolveEscape(sink);
+        else
+            sink.Append(char(c));
+    }
+}
+
+template <typename Sink> void Tokenizer::ResolveEscape(Sink& sink)
+{
+    sink.NoteEscape();
+    if (Peek() < 0) {
+        AppendUtf8(sink, replacementCharacter);
+        return;
+    }
+    if (!IsHexDigit(Peek())) {
+        const std::size_t length = CharacterLength(text_, at_);
+        sink.Append(text_.substr(at_, length));
+        at_ += length;
+        return;
+    }
+    char32_t value = 0;
+    for (int digits = 0; digits < 6 && IsHexDigit(Peek()); ++digits)
+        value = value * 16 + HexValue(text_[at_++]);
+    if (Peek() == '\r' && Peek(1) == '\n')
+        ++at_;
+    if (IsWhitespace(Peek()))
+        ++at_;
+    const bool valid = value != 0 && !(value >= 0xD800 && value <= 0xDFFF) && value <= 0x10FFFF;
+    AppendUtf8(sink, valid ? value : replacementCharacter);
+}
+
+char* Tokenizer::Reserve(std::size_t size)
+{
+    if (size > freeSize_) {
+        if (size > keptBlockSize / 4) {
+            blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+            return blocks_.back().get();
+        }
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(keptBlockSize));
         free_ = blocks_.back().get();
         freeSize_ = keptBlockSize;
     }
-    char* const kept = free_;
-    if (!resolved.empty())
-        std::memcpy(kept, resolved.data(), resolved.size());
-    free_ += resolved.size();
-    freeSize_ -= resolved.size();
-    return {kept, resolved.size()};
+    char* const reserved = free_;
+    free_ += size;
+    freeSize_ -= size;
+    return reserved;
 }
 
 }  // namespace tavelin::css

@@ -4,8 +4,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +31,9 @@ public:
 
     // The next token; EndOfFile at the end, and again on every later call.
     Token Next();
+    // The same, written into token, which spares a reader that keeps its
+    // token in one place the copy of it.
+    void ReadNext(Token& token);
 
     // How much of the text has been read, in bytes: where the next token,
     // or the comments before it, begins.
@@ -49,27 +50,31 @@ private:
     bool StartsNumber() const;
 
     void SkipComments();
-    Token ConsumeToken();
-    // The token that a character other than a letter or digit begins, when
-    // it is not a delimiter on its own.
-    std::optional<Token> ConsumePunctuation(int c);
-    Token ConsumeNumeric();
+    void ConsumeToken(Token& token);
+    // What a character other than a letter, a digit or white space begins.
+    void ConsumeOther(int c, Token& token);
+    void ConsumeNumeric(Token& token);
     double ConsumeNumber(bool& integer);
-    Token ConsumeIdentLike();
-    Token ConsumeString(char quote);
-    Token ConsumeUrl();
+    void ConsumeIdentLike(Token& token);
+    void ConsumeString(char quote, Token& token);
+    void ConsumeUrl(Token& token);
     void ConsumeBadUrlRemnants();
-    // The name starting here, as a view into the text or, where it holds
-    // escapes, into kept storage.
     std::string_view ConsumeName();
+
+    // Reads a name, string or URL with resolve, which tells whether it was
+    // well formed, and gives its text: a view into the sheet when it holds no
+    // escape, else the text with its escapes resolved, written once into
+    // kept storage of the size a first reading measured.
+    template <typename Resolve> std::string_view ResolveText(Resolve resolve, bool& wellFormed);
+    template <typename Sink> void ResolveName(Sink& sink);
+    template <typename Sink> bool ResolveString(char quote, Sink& sink);
+    template <typename Sink> bool ResolveUrl(Sink& sink);
     // Appends the character an escape stands for; the backslash has been read.
-    void ConsumeEscape(std::string& out);
-    std::string_view Keep(std::string_view resolved);
+    template <typename Sink> void ResolveEscape(Sink& sink);
+    char* Reserve(std::size_t size);
 
     std::string_view text_;
     std::size_t at_ = 0;
-    // Where a token's escapes are resolved before it is kept; reused.
-    std::string scratch_;
     // Kept storage: blocks that are never moved, so views into them last.
     std::vector<std::unique_ptr<char[]>> blocks_;
     char* free_ = nullptr;

@@ -176,31 +176,9 @@ std::string DecodeUserDefined(QByteArrayView bytes)
     return text.Take();
 }
 
-// The ICU converter that decodes an encoding as the Encoding Standard
-// defines it, where the standard's name for it means something else to ICU.
-QByteArrayView DecoderName(QByteArrayView encoding)
-{
-    struct Alias {
-        QByteArrayView encoding;
-        QByteArrayView decoder;
-    };
-    static constexpr std::array<Alias, 5> aliases = {{
-        {"Shift_JIS", "windows-31j"},    // ICU's Shift_JIS lacks the code page 932 extensions
-        {"GBK", "gb18030"},              // the standard decodes GBK with the gb18030 decoder
-        {"Big5", "Big5-HKSCS"},          // the standard's Big5 includes HKSCS
-        {"EUC-KR", "windows-949"},       // the standard's EUC-KR is the Unified Hangul Code
-        {"ISO-8859-8-I", "ISO-8859-8"},  // the same characters, read in logical order
-    }};
-    for (const Alias& alias : aliases) {
-        if (alias.encoding == encoding)
-            return alias.decoder;
-    }
-    return encoding;
-}
-
 std::string DecodeWithQt(QByteArrayView bytes, QByteArrayView encoding)
 {
-    QStringDecoder decoder(DecoderName(encoding).toByteArray().constData());
+    QStringDecoder decoder(QtDecoderName(encoding).toByteArray().constData());
     if (!decoder.isValid())
         return DecodeUtf8(bytes);
     QString units = decoder(bytes);

@@ -43,6 +43,23 @@ TEST(Contrast, LinkAgainstTextPassesFromThreeToOne)
     EXPECT_TRUE(LinkStandsOutFromText(3.0));
 }
 
+// The option buttons say this after their role: the ratio as the preview
+// shows it and the mark of the exact ratio.
+TEST(Contrast, SummaryOfATextColourAgainstItsBackground)
+{
+    const std::pair<Rgb, const char*> cases[] = {
+        {Black, "21.00:1 AAA"},
+        {{0x76, 0x76, 0x76}, "4.54:1 AA"},
+        {{0x77, 0x77, 0x77}, "4.48:1 AA（大きな文字のみ）"},
+        {{0xA9, 0x68, 0x00}, "4.50:1 AA（大きな文字のみ）"},
+        {{0x95, 0x95, 0x95}, "3.00:1 不足"},
+    };
+    for (const auto& [text, summary] : cases) {
+        EXPECT_EQ(TextContrastSummary(text, White), QString::fromUtf8(summary)) << summary;
+        EXPECT_EQ(TextContrastSummary(White, text), QString::fromUtf8(summary)) << summary;
+    }
+}
+
 TEST(Contrast, DescriptionOfAPage)
 {
     PageColours colours{};

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QStyleHints>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <map>
 
@@ -169,6 +170,64 @@ TEST_F(Form5KeyboardTest, ClosingButtonsHandTheFocusToTheSelectedOptionButton)
     EXPECT_FALSE(control<QAction>(*form, "iromihon")->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), option(*form, 4));
     EXPECT_EQ(close->focusPolicy(), Qt::NoFocus);
+}
+
+// The bars lie black at the left, white at the right: every key moves the
+// thumb the way it points, stops at the ends, and the colour follows at the
+// next tick as after any other change of a bar.
+TEST_F(Form5KeyboardTest, ScrollBarKeysGoWhereTheyPoint)
+{
+    auto form = openActive();
+    option(*form, 2)->click();
+    struct Case {
+        Qt::Key key;
+        int from;
+        int to;
+    };
+    const Case cases[] = {
+        {Qt::Key_Right, 32, 33},   {Qt::Key_Up, 32, 33},       {Qt::Key_Left, 32, 31},     {Qt::Key_Down, 32, 31},
+        {Qt::Key_PageUp, 32, 48},  {Qt::Key_PageDown, 32, 16}, {Qt::Key_Home, 32, 0},      {Qt::Key_End, 32, 255},
+        {Qt::Key_Right, 255, 255}, {Qt::Key_Up, 255, 255},     {Qt::Key_PageUp, 250, 255}, {Qt::Key_End, 255, 255},
+        {Qt::Key_Left, 0, 0},      {Qt::Key_Down, 0, 0},       {Qt::Key_PageDown, 5, 0},   {Qt::Key_Home, 0, 0},
+    };
+    for (int channel = 0; channel < 3; ++channel) {
+        QScrollBar* bar = hs(*form, channel);
+        bar->setFocus();
+        for (const Case& c : cases) {
+            bar->setValue(c.from);
+            form->Timer1_Timer();
+            QTest::keyClick(bar, c.key);
+            const std::string key = QKeySequence(c.key).toString().toStdString();
+            EXPECT_EQ(bar->value(), c.to) << channel << " " << key << " from " << c.from;
+            form->Timer1_Timer();
+            EXPECT_EQ(form->document().pageColours[2][channel], c.to) << channel << " " << key << " from " << c.from;
+            EXPECT_EQ(QApplication::focusWidget(), bar);
+        }
+    }
+}
+
+// Only the keys are turned the right way round: the wheel moves a bar as it
+// moves any horizontal Qt scroll bar.
+TEST_F(Form5KeyboardTest, WheelMovesTheBarsAsQtsOwn)
+{
+    auto form = openActive();
+    QScrollBar plain(Qt::Horizontal);
+    plain.setRange(0, 255);
+    plain.setPageStep(16);
+    plain.resize(hs(*form, 0)->size());
+    for (const int delta : {120, -120}) {
+        QScrollBar* bar = hs(*form, 0);
+        bar->setValue(128);
+        plain.setValue(128);
+        for (QScrollBar* target : {bar, &plain}) {
+            const QPoint at = target->rect().center();
+            QWheelEvent wheel(at, target->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &wheel);
+        }
+        EXPECT_NE(plain.value(), 128) << delta;
+        EXPECT_EQ(bar->value(), plain.value()) << delta;
+    }
 }
 
 TEST_F(Form5KeyboardTest, F10AndAltReachTheMenus)

@@ -71,7 +71,10 @@ const SheetCase ruleCases[] = {
     {"@foo (;{) {}", "@foo[ (;{) {}})];"},
     {"@skip{a{b:c}} d{}", "@skip[]- [d]{ }"},
     {"skip{x:1; a{y:2}} b{z:3}", "[skip]- [b]{ z=[3] }"},
-    {"@rules{color:red; a{color:blue} b:hover{}}", "@rules[]{ [a]{ color=[blue] } [b:hover]{ } }"},
+    // A list of rules takes no declarations, nor ends a prelude at ";".
+    {"@rules{color:red; a{color:blue} b:hover{}}", "@rules[]{ [color:red; a]{ color=[blue] } [b:hover]{ } }"},
+    {"@rules{ ; a{} b{} c:d}", "@rules[]{ [; a]{ } [b]{ } }"},
+    {"@rules{@foo;a{}@bar}", "@rules[]{ @foo[]; [a]{ } @bar[]; }"},
     {"@rules{<!-- a{} -->}", "@rules[]{ [<!-- a]{ } }"},
     {"--x: {a:b} c{d:e}", "[c]{ d=[e] }"},
     {"--x {a:b}", "[--x ]{ a=[b] }"},
@@ -126,12 +129,22 @@ TEST(StyleSheetParser, DropsPreludesAndValuesOfTooManyTokens)
               "[g]{ z=[3] } [h]{ z=[1] }");
 }
 
-TEST(StyleSheetParser, ReadsTheContentsOfOneBlockUpToAStrayClosingBrace)
+TEST(StyleSheetParser, ReadsAStyleAttributeAsDeclarationsUpToEachSemicolon)
 {
-    StyleSheetParser parser("color: red; a{b:c} d: e } f: g");
+    StyleSheetParser parser("color: red; a{b:c} d: e } f: g; h: {i} j;} ; K:l !important; @m x}; --n:{o}");
     RecordingVisitor visitor;
-    parser.ParseBlockContents(visitor);
-    EXPECT_EQ(visitor.events, "color=[red] [a]{ b=[c] } & d=[e]");
+    parser.ParseDeclarationList(visitor);
+    EXPECT_EQ(visitor.events, "color=[red] h=[{i} j] k=[l]! @m[ x}]; --n=[{o}]");
+}
+
+TEST(StyleSheetParser, ReadsATextAsOneBalancedListOfComponentValues)
+{
+    StyleSheetParser parser("screen and (min-width: 40em), print; }{ [a");
+    const ComponentValues values = parser.ParseComponentValueList();
+    EXPECT_TRUE(IsBalanced(values));
+    EXPECT_EQ(Render(values), "screen and (min-width: 40em), print; }{ [a]}");
+    StyleSheetParser tooLong("a b c d e", {.maxHeldTokens = 8});
+    EXPECT_TRUE(tooLong.ParseComponentValueList().empty());
 }
 
 // The parser's offset, asked when a rule is told, lies just past the token

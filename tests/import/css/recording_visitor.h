@@ -89,12 +89,14 @@ public:
     void EndBlock() override { Write("}"); }
 
     std::string events;
+    bool balanced = true;
 
 protected:
     void Write(const std::string& event) { events += (events.empty() ? "" : " ") + event; }
 
-    static std::string Values(ComponentValues values)
+    std::string Values(ComponentValues values)
     {
+        balanced = balanced && IsBalanced(values);
         return IsBalanced(values) ? "[" + Render(values) + "]" : "UNBALANCED";
     }
 };

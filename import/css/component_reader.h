@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ascii.h"
+#include "import/css/ascii_match.h"
 #include "import/css/css_token.h"
 
 #include <algorithm>
@@ -9,23 +9,14 @@
 
 namespace tavelin::css {
 
-// Whether a name in a style sheet (UTF-8) is lowerName in any ASCII letter
-// case, as CSS keywords, property names and HTML names match.
-inline bool IsNamed(std::string_view text, std::string_view lowerName)
-{
-    return text.size() == lowerName.size()
-        && std::equal(text.begin(), text.end(), lowerName.begin(),
-                      [](char c, char lower) { return AsciiLower(c) == lower; });
-}
-
 inline bool IsIdent(const Token* token, std::string_view lowerName)
 {
-    return token && token->type == TokenType::Ident && IsNamed(token->text, lowerName);
+    return token && token->type == TokenType::Ident && MatchesKeyword(token->text, lowerName);
 }
 
 inline bool IsFunction(const Token* token, std::string_view lowerName)
 {
-    return token && token->type == TokenType::Function && IsNamed(token->text, lowerName);
+    return token && token->type == TokenType::Function && MatchesKeyword(token->text, lowerName);
 }
 
 inline bool IsDelim(const Token* token, char32_t delim)
@@ -88,11 +79,20 @@ public:
         return Peek();
     }
 
-    // Whether only white space is left.
+    // Whether only white space is left, which is skipped.
     bool OnlyWhitespaceLeft()
     {
         SkipWhitespace();
         return AtEnd();
+    }
+
+    // The same, leaving the reader where it is.
+    bool OnlyWhitespaceAhead() const
+    {
+        std::size_t at = at_;
+        while (at < values_.size() && values_[at].type == TokenType::Whitespace)
+            ++at;
+        return at >= values_.size();
     }
 
     // The values from here to the end.

@@ -1,7 +1,7 @@
 #include "import/css/media_queries.h"
 
 #include "import/css/component_reader.h"
-#include "import/css/component_value_list.h"
+#include "import/css/css_parser.h"
 #include "import/css/style_sheet_decoding.h"
 
 #include <algorithm>
@@ -411,7 +411,7 @@ private:
     // "not (…)" begins a condition, "not screen" a typed query.
     bool IsTypeModifierBeforeCondition(const Token& token)
     {
-        if (!IsNamed(token.text, "not"))
+        if (!MatchesKeyword(token.text, "not"))
             return false;
         const std::size_t start = reader_.Position();
         reader_.Next();
@@ -511,8 +511,8 @@ bool MatchesMediaQueryList(ComponentValues queries)
 bool MatchesMediaAttribute(QStringView text)
 {
     const std::string utf8 = StyleSheetText(text);
-    const ComponentValueList values(utf8);
-    return MatchesMediaQueryList(values.Values());
+    StyleSheetParser parser(utf8);
+    return MatchesMediaQueryList(parser.ParseComponentValueList());
 }
 
 }  // namespace tavelin::css

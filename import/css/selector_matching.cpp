@@ -236,7 +236,7 @@ std::optional<Matched> SelectorReader::Complex(ComponentValues values, Anchor an
             lanes[lane] = combinator ? ElementSet(compound->elements & RelatedElements(lanes[lane], *combinator))
                                      : compound->elements;
         }
-        if (reader.OnlyWhitespaceLeft())
+        if (reader.OnlyWhitespaceAhead())
             break;
         if (pseudoElement || !(combinator = ReadCombinator(reader)) || reader.AtEnd())
             return std::nullopt;
@@ -299,13 +299,13 @@ std::optional<Matched> SelectorReader::TypeSelector(ComponentReader& reader)
     if (!name || name->type != TokenType::Ident)
         return std::nullopt;
     ElementSet elements = NoElements;
-    if (IsNamed(name->text, "html"))
+    if (MatchesKeyword(name->text, "html"))
         elements = ElementBit(ModelElement::Html);
-    else if (IsNamed(name->text, "head"))
+    else if (MatchesKeyword(name->text, "head"))
         elements = ElementBit(ModelElement::Head);
-    else if (IsNamed(name->text, "body"))
+    else if (MatchesKeyword(name->text, "body"))
         elements = ElementBit(ModelElement::Body);
-    else if (IsNamed(name->text, "a"))
+    else if (MatchesKeyword(name->text, "a"))
         elements = LinkStates;
     return Matched{elements, MakeSpecificity(0, 0, 1)};
 }
@@ -572,9 +572,9 @@ std::optional<Matched> SelectorReader::DirectionPseudoClass(ComponentValues argu
     const ElementSet inBody = ElementSet(ElementBit(ModelElement::Body) | LinkStates);
     const ElementSet outside = ElementSet(ElementBit(ModelElement::Html) | ElementBit(ModelElement::Head));
     ElementSet elements = NoElements;
-    if (IsNamed(direction->text, "rtl"))
+    if (MatchesKeyword(direction->text, "rtl"))
         elements = ElementSet((htmlRtl ? outside : 0) | (bodyRtl ? inBody : 0));
-    else if (IsNamed(direction->text, "ltr"))
+    else if (MatchesKeyword(direction->text, "ltr"))
         elements = ElementSet((htmlRtl ? 0 : outside) | (bodyRtl ? 0 : inBody));
     return Matched{elements, MakeSpecificity(0, 1, 0)};
 }

@@ -36,7 +36,7 @@ inline std::optional<ColourValue> ParseDeclaredColour(std::string_view value, Co
     };
     const std::string text = std::string(property) + ": " + std::string(value);
     ValueTaker taker(property, syntax);
-    StyleSheetParser(text).ParseBlockContents(taker);
+    StyleSheetParser(text).ParseDeclarationList(taker);
     return taker.colour;
 }
 

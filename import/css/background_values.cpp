@@ -82,13 +82,15 @@ bool IsImage(const Token* token)
                        [&](std::string_view name) { return MatchesKeyword(token->text, name); });
 }
 
-bool IsLengthPercentage(const Token* token, bool quirksMode)
+bool IsLengthPercentage(const Token* token)
 {
+    if (!token)
+        return false;
     switch (token->type) {
     case TokenType::Percentage:
         return true;
     case TokenType::Number:
-        return token->number == 0 || quirksMode;
+        return token->number == 0;
     case TokenType::Dimension:
         return std::find(lengthUnits.begin(), lengthUnits.end(), LowerCase(token->text)) != lengthUnits.end();
     case TokenType::Function:
@@ -99,10 +101,12 @@ bool IsLengthPercentage(const Token* token, bool quirksMode)
     }
 }
 
-bool IsPositionPart(const Token* token, bool quirksMode)
+bool IsPositionPart(const Token* token)
 {
+    if (!token)
+        return false;
     static constexpr auto keywords = std::to_array<std::string_view>({"left", "right", "top", "bottom", "center"});
-    return IsOneOf(token, keywords) || IsLengthPercentage(token, quirksMode);
+    return IsOneOf(token, keywords) || IsLengthPercentage(token);
 }
 
 // What one layer of the shorthand has set so far; each part at most once.
@@ -119,10 +123,7 @@ struct LayerParts {
 
 class LayerReader {
 public:
-    LayerReader(ComponentValues layer, bool finalLayer, bool quirksMode)
-        : reader_(layer), finalLayer_(finalLayer), quirksMode_(quirksMode)
-    {
-    }
+    LayerReader(ComponentValues layer, bool finalLayer) : reader_(layer), finalLayer_(finalLayer) { }
 
     std::optional<LayerParts> Read()
     {
@@ -147,7 +148,7 @@ private:
             parts_.hasImage = !IsIdent(reader_.Next(), "none");
             return true;
         }
-        if (IsPositionPart(token, quirksMode_))
+        if (IsPositionPart(token))
             return Once(parts_.position) && ReadPositionAndSize();
         if (IsOneOf(token, repeats))
             return Once(parts_.repeat) && ReadRepeat();
@@ -169,7 +170,7 @@ private:
     bool ReadPositionAndSize()
     {
         int count = 0;
-        while (count < 4 && IsPositionPart(reader_.PeekSkippingWhitespace(), quirksMode_)) {
+        while (count < 4 && IsPositionPart(reader_.PeekSkippingWhitespace())) {
             reader_.Next();
             ++count;
         }
@@ -180,7 +181,7 @@ private:
         if (IsIdent(size, "cover") || IsIdent(size, "contain"))
             return true;
         const auto isSize = [&](const Token* token) {
-            return token && (IsIdent(token, "auto") || IsLengthPercentage(token, quirksMode_));
+            return token && (IsIdent(token, "auto") || IsLengthPercentage(token));
         };
         if (!isSize(size))
             return false;
@@ -212,20 +213,19 @@ private:
 
     ComponentReader reader_;
     bool finalLayer_;
-    bool quirksMode_;
     LayerParts parts_;
 };
 
 }  // namespace
 
-std::optional<BackgroundValue> ReadBackgroundShorthand(ComponentValues value, bool quirksMode)
+std::optional<BackgroundValue> ReadBackgroundShorthand(ComponentValues value)
 {
     std::size_t layers = 0;
     ForEachCommaSeparated(value, [&](ComponentValues) { return ++layers, true; });
     BackgroundValue background;
     std::size_t layer = 0;
     const bool valid = ForEachCommaSeparated(value, [&](ComponentValues part) {
-        const std::optional<LayerParts> parts = LayerReader(part, ++layer == layers, quirksMode).Read();
+        const std::optional<LayerParts> parts = LayerReader(part, ++layer == layers).Read();
         if (!parts)
             return false;
         background.image = background.image || parts->hasImage;

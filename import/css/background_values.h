@@ -17,10 +17,10 @@ struct BackgroundValue {
 
 // The background shorthand as the browser reads it, every layer checked
 // (image, position with size, repeat, attachment, boxes; a colour only in
-// the final layer); nothing when it is invalid. Hex colours without "#" are
-// not taken here even in quirks mode, as the browser does not take them in
-// the shorthand, but unitless lengths are.
-std::optional<BackgroundValue> ReadBackgroundShorthand(ComponentValues value, bool quirksMode);
+// the final layer); nothing when it is invalid. Neither hex colours without
+// "#" nor unitless lengths are taken here, even in quirks mode, as the
+// browser does not take them in the shorthand.
+std::optional<BackgroundValue> ReadBackgroundShorthand(ComponentValues value);
 
 // background-image: whether any of its layers is an image rather than
 // "none"; nothing when the value is invalid.

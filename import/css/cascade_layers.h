@@ -39,8 +39,9 @@ public:
     void SetCapacity(std::size_t layers) { capacity_ = layers; }
     std::size_t Count() const { return layers_.size(); }
 
-    // The memory one layer takes, with its name.
-    static constexpr std::size_t BytesPerLayer = 64;
+    // The memory one layer is counted as taking, with its name and the room
+    // its containers grow by.
+    static constexpr std::size_t BytesPerLayer = 128;
 
 private:
     struct Layer {

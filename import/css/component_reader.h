@@ -30,6 +30,25 @@ inline bool OpensBlock(TokenType type)
         || type == TokenType::OpenCurly;
 }
 
+// A name in ASCII lower case, kept without allocating: names longer than
+// any keyword compared with it are left empty, and so match none.
+class LowerName {
+public:
+    explicit LowerName(std::string_view name)
+    {
+        if (name.size() > sizeof(buffer_))
+            return;
+        std::transform(name.begin(), name.end(), buffer_, [](char c) { return AsciiLower(c); });
+        size_ = name.size();
+    }
+
+    operator std::string_view() const { return {buffer_, size_}; }
+
+private:
+    char buffer_[64];
+    std::size_t size_ = 0;
+};
+
 // Reads component values one after another: a token, or a function or block
 // with everything up to its closing token. White space is a value of its
 // own, since between selectors it is a combinator; readers of values that

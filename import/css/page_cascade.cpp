@@ -13,7 +13,7 @@ void PageCascade::AddCustom(Target target, std::string_view name, const Candidat
     auto found = properties.find(name);
     if (found == properties.end()) {
         const std::size_t cost = name.size() + bytesPerCustomProperty;
-        if (kept_ + cost > budget_)
+        if (kept_ + cost > budget_ || properties.size() >= maxCustomPropertiesPerTarget)
             return;
         kept_ += cost;
         found = properties.emplace(std::string(name), CandidateSet<CustomValue>()).first;

@@ -43,8 +43,10 @@ struct CustomValue {
 // the sheets are read: for each target and property, what can still decide
 // its value. Custom properties are kept by name, within a budget of memory
 // that grows with the style sheets read, so that no sheet can make the
-// cascade take more memory than the sheets themselves: beyond it, custom
-// properties of names not yet seen are let go.
+// cascade take more memory than the sheets themselves, and to a number of
+// names per target far above what design systems define, so that the
+// tables stay small enough to be quick: beyond either, custom properties of
+// names not yet seen are let go.
 class PageCascade {
 public:
     PageCascade() { layers_.SetCapacity(budget_ / CascadeLayers::BytesPerLayer); }
@@ -80,6 +82,7 @@ private:
     static constexpr std::size_t bytesPerCustomProperty = 160;
     // What even the smallest page may keep.
     static constexpr std::size_t baseBudget = 64 * 1024;
+    static constexpr std::size_t maxCustomPropertiesPerTarget = 1 << 15;
 
     std::array<std::array<CandidateSet<DeclaredValue>, PropertyCount>, TargetCount> standard_;
     std::array<CustomProperties, CustomPropertyTargetCount> custom_;

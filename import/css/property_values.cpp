@@ -52,9 +52,9 @@ std::optional<DeclaredValue> ReadLonghand(Property property, ComponentValues val
 
 // background sets both longhands that count: its final colour
 // (transparent when it names none) and whether it has an image.
-std::optional<DeclaredValue> ReadFromBackground(Property property, ComponentValues value, bool quirksMode)
+std::optional<DeclaredValue> ReadFromBackground(Property property, ComponentValues value)
 {
-    const std::optional<BackgroundValue> background = ReadBackgroundShorthand(value, quirksMode);
+    const std::optional<BackgroundValue> background = ReadBackgroundShorthand(value);
     if (!background)
         return std::nullopt;
     DeclaredValue declared;
@@ -153,7 +153,7 @@ std::optional<DeclaredValue> ReadSubstitutedValue(Property property, ValueSyntax
     case ValueSyntax::Longhand:
         return ReadLonghand(property, value, quirksMode);
     case ValueSyntax::Background:
-        return ReadFromBackground(property, value, quirksMode);
+        return ReadFromBackground(property, value);
     case ValueSyntax::All:
         break;
     }

@@ -359,7 +359,7 @@ std::optional<ElementSet> SelectorReader::AttributeSelector(ComponentValues cont
         return std::nullopt;
     const Token* token = reader.NextSkippingWhitespace();
     if (!token)
-        return ElementsWithAttribute(LowerCase(name->text), AttributeOperator::Exists, {}, std::nullopt);
+        return ElementsWithAttribute(LowerName(name->text), AttributeOperator::Exists, {}, std::nullopt);
     AttributeOperator op = AttributeOperator::Equals;
     if (!IsDelim(token, '=')) {
         const char32_t delim = token->type == TokenType::Delim ? token->delim : 0;
@@ -386,7 +386,7 @@ std::optional<ElementSet> SelectorReader::AttributeSelector(ComponentValues cont
     }
     if (!reader.OnlyWhitespaceLeft())
         return std::nullopt;
-    return ElementsWithAttribute(LowerCase(name->text), op, value->text, ignoreCase);
+    return ElementsWithAttribute(LowerName(name->text), op, value->text, ignoreCase);
 }
 
 std::optional<Matched> SelectorReader::PseudoClass(ComponentReader& reader, int depth, bool& pseudoElement)
@@ -399,7 +399,7 @@ std::optional<Matched> SelectorReader::PseudoClass(ComponentReader& reader, int 
     if (!token || (token->type != TokenType::Ident && token->type != TokenType::Function))
         return std::nullopt;
     const bool function = token->type == TokenType::Function;
-    const std::string name = LowerCase(token->text);
+    const LowerName name(token->text);
     if (doubleColon || (!function && IsLegacyPseudoElementName(name))) {
         if (!IsPseudoElementName(name, function) || insideHas_ || depth > 0)
             return std::nullopt;
@@ -423,7 +423,8 @@ std::optional<Matched> SelectorReader::FunctionalPseudoClass(const Token& functi
 {
     if (depth >= maxNesting)
         return std::nullopt;
-    const std::string name = LowerCase(function.text);
+    const LowerName lowered(function.text);
+    const std::string_view name = lowered;
     if (name == "is" || name == "-webkit-any")
         return SelectorListArgument(arguments, true, Anchor::None, depth + 1);
     if (name == "where") {
@@ -593,14 +594,15 @@ ElementSet SelectorReader::ElementsWithAttribute(std::string_view name, Attribut
     return elements;
 }
 
-// Ids and class names match in any ASCII letter case in quirks mode.
+// Only the root and the body have ids and classes; both match in any ASCII
+// letter case in quirks mode.
 ElementSet SelectorReader::ElementsWithId(std::string_view id) const
 {
     ElementSet elements = NoElements;
-    for (int element = 0; element < ModelElementCount; ++element) {
-        const std::string* actual = matcher_.AttributesOf(ModelElement(element)).Value("id");
+    for (ModelElement element : {ModelElement::Html, ModelElement::Body}) {
+        const std::string* actual = matcher_.AttributesOf(element).Value("id");
         if (actual && EqualText(*actual, id, matcher_.QuirksMode()))
-            elements |= ElementSet(1u << element);
+            elements |= ElementBit(element);
     }
     return elements;
 }
@@ -608,10 +610,10 @@ ElementSet SelectorReader::ElementsWithId(std::string_view id) const
 ElementSet SelectorReader::ElementsWithClass(std::string_view name) const
 {
     ElementSet elements = NoElements;
-    for (int element = 0; element < ModelElementCount; ++element) {
-        const std::string* classes = matcher_.AttributesOf(ModelElement(element)).Value("class");
+    for (ModelElement element : {ModelElement::Html, ModelElement::Body}) {
+        const std::string* classes = matcher_.AttributesOf(element).Value("class");
         if (classes && HasWord(*classes, name, matcher_.QuirksMode()))
-            elements |= ElementSet(1u << element);
+            elements |= ElementBit(element);
     }
     return elements;
 }

@@ -36,32 +36,49 @@ inline constexpr ElementSet ElementsSeenByHas = AllElements & ~ElementBit(ModelE
 
 enum class Combinator : std::uint8_t { Descendant, Child, NextSibling, SubsequentSibling };
 
-// The elements that stand in relation to some element of from: its
-// descendants, children, next siblings or later siblings.
-constexpr ElementSet RelatedElements(ElementSet from, Combinator combinator)
-{
+namespace detail {
+
+// For each element, by combinator: the elements that must hold one of a set
+// for it to be related to the set (its ancestors, its parent, the sibling
+// just before it, all siblings before it).
+constexpr std::array<std::array<ElementSet, 4>, ModelElementCount> relatedBefore = [] {
     constexpr ElementSet html = ElementBit(ModelElement::Html);
     constexpr ElementSet head = ElementBit(ModelElement::Head);
     constexpr ElementSet body = ElementBit(ModelElement::Body);
     constexpr ElementSet sibling = ElementBit(ModelElement::Sibling);
-    // For each element, by combinator: the elements that must hold one of
-    // from for it to be related (its ancestors, its parent, the sibling just
-    // before it, all siblings before it).
-    constexpr std::array<std::array<ElementSet, 4>, ModelElementCount> before = {{
+    constexpr std::array<ElementSet, 4> inBody = {ElementSet(html | body), body, sibling, sibling};
+    return std::array<std::array<ElementSet, 4>, ModelElementCount>{{
         {NoElements, NoElements, NoElements, NoElements},         // html
         {html, html, NoElements, NoElements},                     // head
         {html, html, head, head},                                 // body
         {ElementSet(html | body), body, NoElements, NoElements},  // the link's sibling
-        {ElementSet(html | body), body, sibling, sibling},        // the link, in each state
-        {ElementSet(html | body), body, sibling, sibling},
-        {ElementSet(html | body), body, sibling, sibling},
+        inBody,                                                   // the link, in each state
+        inBody,
+        inBody,
     }};
-    ElementSet related = NoElements;
-    for (int element = 0; element < ModelElementCount; ++element) {
-        if (before[element][int(combinator)] & from)
-            related |= ElementSet(1u << element);
+}();
+
+// Every set of model elements, related by each combinator.
+constexpr std::array<std::array<ElementSet, AllElements + 1>, 4> relatedElements = [] {
+    std::array<std::array<ElementSet, AllElements + 1>, 4> table{};
+    for (int combinator = 0; combinator < 4; ++combinator) {
+        for (int from = 0; from <= AllElements; ++from) {
+            for (int element = 0; element < ModelElementCount; ++element) {
+                if (relatedBefore[element][combinator] & from)
+                    table[combinator][from] |= ElementSet(1u << element);
+            }
+        }
     }
-    return related;
+    return table;
+}();
+
+}  // namespace detail
+
+// The elements that stand in relation to some element of from: its
+// descendants, children, next siblings or later siblings.
+constexpr ElementSet RelatedElements(ElementSet from, Combinator combinator)
+{
+    return detail::relatedElements[int(combinator)][from & AllElements];
 }
 
 // A selector's specificity (ids, classes, types), each part saturating at

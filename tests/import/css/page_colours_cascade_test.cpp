@@ -1,4 +1,5 @@
 #include "import/css/page_colours_cascade.h"
+#include "import/local_style_sheet.h"
 #include "import/page_reading.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +221,11 @@ TEST(PageColoursCascade, Shorthands)
         {"<!doctype html><style>body{background:padding-box content-box 10px 20px repeat-x hsl(120 100% 25%)}"
          "</style>",
          "#008000 - - - -"},
+        // A position at the end of the value; unitless lengths, which even
+        // quirks mode does not take in the shorthand.
+        {"<!doctype html><style>body{background:red 0}</style>", "#FF0000 - - - -"},
+        {"<!doctype html><style>body{background:red 10 20}</style>", "- - - - -"},
+        {"<html><style>body{background:red 10 20}</style>", "- - - - -"},
     });
 }
 
@@ -320,6 +326,94 @@ TEST(PageColoursCascade, TransparencyShownOverWhatLiesBeneath)
         {"<!doctype html><style>body{background:transparent;color:red}</style>", "- #FF0000 - - -"},
         {"<!doctype html><style>html{background:#ff000080} body{background:green}</style>", "#FF7F7F - - - -"},
     });
+}
+
+TEST(PageColoursCascade, LinkedAndImportedSheets)
+{
+    const Files files = {
+        {"/site/docs/theme.css", "body{background:#fafafa;color:#222}"},
+        {"/site/docs/dark.css", "body{background:#111;color:#eee}"},
+        {"/site/docs/links.css", "a:link{color:#0645ad} a:visited{color:#0b0080} a:active{color:#faa700}"},
+        {"/site/common/base.css",
+         "@import 'fonts.css'; @import url(\"../docs/links.css\") screen; "
+         "body{color:#333}"},
+        {"/site/common/fonts.css", "body{background:ivory}"},
+        {"/site/docs/layered.css",
+         "@import 'theme.css' layer(base); @import url(links.css) layer supports(display: grid)"
+         "; body{color:navy}"},
+        {"/site/docs/late-import.css", "body{color:green} @import 'dark.css';"},
+        {"/site/docs/after-layer.css",
+         "@charset \"utf-8\"; @layer a, b; @import 'dark.css'; @namespace svg "
+         "url(http://www.w3.org/2000/svg); @import 'links.css';"},
+        {"/site/docs/loop.css", "@import 'loop.css'; body{color:maroon}"},
+        {"/site/docs/print.css", "@import 'dark.css' print; @import 'links.css' supports(display: nonsense);"},
+        {"/site/docs/latin1.css", "body::after{content:'\xe9'} body{color:#abcdef}"},
+    };
+    ExpectColours(
+        {
+            {"<!doctype html><link rel=stylesheet href=theme.css>", "#FAFAFA #222222 - - -"},
+            {"<!doctype html><link rel=stylesheet href='../common/base.css'>",
+             "#FFFFF0 #333333 #0645AD #FAA700 #0B0080"},
+            // An import's layer puts its rules below the sheet's own.
+            {"<!doctype html><link rel=stylesheet href=layered.css>", "#FAFAFA #000080 #0645AD #FAA700 #0B0080"},
+            // @import only before other rules; after @charset, @layer statements
+            // and other imports, but not after @namespace.
+            {"<!doctype html><link rel=stylesheet href=late-import.css>", "- #008000 - - -"},
+            {"<!doctype html><link rel=stylesheet href=after-layer.css>", "#111111 #EEEEEE - - -"},
+            {"<!doctype html><link rel=stylesheet href=loop.css>", "- #800000 - - -"},
+            {"<!doctype html><link rel=stylesheet href=print.css>", "- - - - -"},
+            {"<!doctype html><style>@import 'theme.css';</style><style>@import url(links.css);</style>",
+             "#FAFAFA #222222 #0645AD #FAA700 #0B0080"},
+            // Which links a browser applies.
+            {"<!doctype html><link rel='alternate stylesheet' title=Dark href=dark.css><link rel=STYLESHEET "
+             "href=theme.css>",
+             "#FAFAFA #222222 - - -"},
+            {"<!doctype html><link rel=stylesheet href=theme.css disabled><link rel=stylesheet href=missing.css>",
+             "- - - - -"},
+            {"<!doctype html><link rel=stylesheet href=theme.css type=text/plain><link rel=icon href=dark.css>",
+             "- - - - -"},
+            {"<!doctype html><link rel=stylesheet href=dark.css media=print><link rel=stylesheet href=theme.css "
+             "media='(min-width: 800px)'>",
+             "#FAFAFA #222222 - - -"},
+            // The first title names the preferred set; sheets of other titles
+            // are left out, those without a title never.
+            {"<!doctype html><link rel=stylesheet title=Light href=theme.css><link rel=stylesheet title=Dark "
+             "href=dark.css><link rel=stylesheet href=links.css>",
+             "#FAFAFA #222222 #0645AD #FAA700 #0B0080"},
+            {"<!doctype html><style title=b>body{color:red}</style><link rel=stylesheet title=a href=dark.css>",
+             "- #FF0000 - - -"},
+            // Linked sheets resolve against the page's <base>.
+            {"<!doctype html><base href='../common/'><link rel=stylesheet href=fonts.css>", "#FFFFF0 - - - -"},
+            {"<!doctype html><link rel=stylesheet href='https://example.com/theme.css'>", "- - - - -"},
+            // A linked sheet without a declaration of its own is read in the
+            // page's encoding.
+            {"<!doctype html><meta charset=windows-1252><link rel=stylesheet href=latin1.css>", "- #ABCDEF - - -"},
+        },
+        files);
+}
+
+// Real-looking pages with their style sheets on disk, read as the program
+// reads them.
+TEST(PageColoursCascade, Fixtures)
+{
+    const struct {
+        const char* page;
+        const char* colours;
+    } cases[] = {
+        // A documentation theme: colours in variables, a dark @media that
+        // does not apply, a print sheet that does not either.
+        {"documentation/index.html", "#FFFFFF #2B2B2B #2962FF #D50000 #7C4DFF"},
+        // A personal page of old: body attributes, which its linked sheet
+        // overrides through an @import; an alternate sheet left out.
+        {"personal/index.html", "#F4ECD8 #3B3024 #A0522D #CC3300 #6B4226"},
+    };
+    for (const auto& test : cases) {
+        const QString path = QStringLiteral(TAVELIN_PAGE_STYLE_FIXTURES "/") + test.page;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << test.page;
+        const PageReading reading = ReadHtmlFile(file.readAll(), QUrl::fromLocalFile(path));
+        EXPECT_EQ(Shown(ComputePageColours(reading.styleSources, LoadLocalStyleSheet)), test.colours) << test.page;
+    }
 }
 
 }  // namespace

@@ -201,7 +201,7 @@ TEST_F(Form5Test, MenusHoldExactlyTheirItems)
     auto form = open();
     struct Item {
         QString caption;
-        QList<QKeySequence> shortcuts;
+        QList<QKeySequence> shortcuts = {};
         bool enabled = true;  // none is checked at the first start
     };
     const std::vector<std::pair<QString, std::vector<Item>>> expected = {

@@ -83,20 +83,20 @@ PageSampleWindow::PageSampleWindow(QWidget* parent) : QWidget(parent, Qt::Window
 
 void PageSampleWindow::ShowColours(const PageColours& colours)
 {
-    std::array<Rgb, CategoryCount> screen;
-    for (int category = 0; category < CategoryCount; ++category)
-        screen[category] = ColourOf(colours, category);
-    if (shown_ == screen)
+    // Comparing fifteen numbers is all that a tick changing nothing costs.
+    if (shown_ == colours)
         return;
-    shown_ = screen;
+    shown_ = colours;
 
-    const Rgb background = screen[Background];
+    const Rgb background = ColourOf(colours, Background);
+    const Rgb text = ColourOf(colours, Text);
     SetColour(this, QPalette::Window, background);
     for (const Row& row : rows_) {
-        SetColour(row.sample, QPalette::WindowText, screen[row.category]);
+        const Rgb colour = ColourOf(colours, row.category);
+        SetColour(row.sample, QPalette::WindowText, colour);
         // The ratios are read as the page's text is, in its colour.
-        SetColour(row.ratio, QPalette::WindowText, screen[Text]);
-        row.ratio->setText(TextContrastSummary(screen[row.category], background));
+        SetColour(row.ratio, QPalette::WindowText, text);
+        row.ratio->setText(TextContrastSummary(colour, background));
     }
 }
 

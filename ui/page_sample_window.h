@@ -46,7 +46,7 @@ private:
     };
 
     std::array<Row, 4> rows_{};
-    std::optional<std::array<Rgb, CategoryCount>> shown_;
+    std::optional<PageColours> shown_;
 };
 
 }  // namespace tavelin

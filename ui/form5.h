@@ -93,6 +93,13 @@ private:
     void FocusSelectedOptionIfIn(std::initializer_list<const QWidget*> leaving);
 
     void CreateControls();
+    void CreatePreview();
+    void CreateLabels();
+    void CreateOptionButtons();
+    void CreateScrollBars();
+    void CreateButtons();
+    void CreateTagBox();
+    void CreatePanel();
     void CreateMenus();
     void SetFocusOrder();
     void NameControls();

@@ -49,6 +49,20 @@ void Form5::CreateControls()
     setCentralWidget(client_);
 
     // Labels come first so that every other control lies above them.
+    CreatePreview();
+    CreateLabels();
+    CreateOptionButtons();
+    CreateScrollBars();
+    CreateButtons();
+    CreateTagBox();
+    CreatePanel();
+    for (QPushButton* button : {HEXok, Command2, Command3, o})
+        button->setAutoDefault(false);
+}
+
+// The preview: the box and the sample word over it.
+void Form5::CreatePreview()
+{
     Label1[0] = MakeLabel(client_, "Label1(0)", QString(9, u' '), TwipRect(720, 0, 2295, 855), true);
     Label1[0]->setFont(JapaneseFont(12, true));
     QPalette box = Label1[0]->palette();
@@ -61,7 +75,11 @@ void Form5::CreateControls()
     Writing->setFont(JapaneseFont(15.75, true));
     // The word lies over the box; the box beneath shows the contrast tooltip.
     Writing->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
+// The captions beside the option buttons and the scroll bars.
+void Form5::CreateLabels()
+{
     const auto category = [](int n) { return categoryNames[n].toString(); };
     Label3 = MakeLabel(client_, "Label3", category(0), TwipRect(4200, 120, 615, 255), false);
     Label2 = MakeLabel(client_, "Label2", category(1), TwipRect(4200, 360, 615, 375), false);
@@ -77,7 +95,11 @@ void Form5::CreateControls()
     }
     Label7 = MakeLabel(client_, "Label7", QStringLiteral("黒←"), TwipRect(0, 1680, 375, 255), true);
     Label6 = MakeLabel(client_, "Label6", QStringLiteral("→白"), TwipRect(3120, 1680, 375, 255), true);
+}
 
+// One option button per category, in one group.
+void Form5::CreateOptionButtons()
+{
     Option1Group = new QButtonGroup(this);
     const int optionTops[] = {0, 360, 600, 840, 1080};
     for (int n = 0; n < 5; ++n) {
@@ -94,7 +116,11 @@ void Form5::CreateControls()
             Option1[n]->setFocusPolicy(n == id ? Qt::StrongFocus : Qt::ClickFocus);
         Option1_Click(id);
     });
+}
 
+// One scroll bar per channel.
+void Form5::CreateScrollBars()
+{
     for (int n = 0; n < 3; ++n) {
         HS[n] = Place(new ColourScrollBar(client_), QStringLiteral("HS(%1)").arg(n),
                       TwipRect(0, 960 + 240 * n, 3495, 255));
@@ -104,7 +130,11 @@ void Form5::CreateControls()
         HS[n]->setFocusPolicy(Qt::StrongFocus);
         connect(HS[n], &QScrollBar::valueChanged, this, [this, n] { HS_Change(n); });
     }
+}
 
+// The check box, the hex entry with its OK, COPY and HIDE.
+void Form5::CreateButtons()
+{
     Uketugu = Place(new WrappingCheckBox(QStringLiteral("設定を受け継ぐ"), client_), "Uketugu",
                     TwipRect(3960, 1440, 975, 375));
 
@@ -124,7 +154,11 @@ void Form5::CreateControls()
     connect(HEXok, &QPushButton::clicked, this, &Form5::HEXok_Click);
     connect(Command2, &QPushButton::clicked, this, &Form5::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form5::Command3_Click);
+}
 
+// The tag box, and the window taking dropped files instead of its text boxes.
+void Form5::CreateTagBox()
+{
     Text1 = Place(new QPlainTextEdit(QStringLiteral("ここのタグをコピーして使ってください。\n"), client_), "Text1",
                   TwipRect(0, 2400, 5175, 615));
     Text1->setFont(JapaneseFont(12));
@@ -139,7 +173,11 @@ void Form5::CreateControls()
     setAcceptDrops(true);
     for (QWidget* box : {static_cast<QWidget*>(HEXprop), static_cast<QWidget*>(Text1), Text1->viewport()})
         box->setAcceptDrops(false);
+}
 
+// The colour table and its OK, beyond the window's normal right edge.
+void Form5::CreatePanel()
+{
     List1 = Place(new QListWidget(client_), "List1", TwipRect(5280, 0, 2175, 2940));
     List1->setUniformItemSizes(true);
     List1->setIconSize(QSize(12, 12));  // swatches no taller than a row's text
@@ -148,9 +186,6 @@ void Form5::CreateControls()
     o = Place(new QPushButton(QStringLiteral("OK"), client_), "o", TwipRect(5640, 3000, 1575, 255));
     o->setFocusPolicy(Qt::NoFocus);  // no stop while it lies beyond the window's edge
     connect(o, &QPushButton::clicked, this, &Form5::o_Click);
-
-    for (QPushButton* button : {HEXok, Command2, Command3, o})
-        button->setAutoDefault(false);
 }
 
 void Form5::CreateMenus()

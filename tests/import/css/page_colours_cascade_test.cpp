@@ -392,6 +392,53 @@ TEST(PageColoursCascade, LinkedAndImportedSheets)
         files);
 }
 
+// The ways sites of today's frameworks and generators set their colours,
+// each cut down to what matters.
+TEST(PageColoursCascade, FrameworkPatterns)
+{
+    ExpectColours({
+        // Variables on :root, a dark theme under an attribute, links through
+        // rgba() of a variable.
+        {"<!doctype html><html data-bs-theme=light><style>:root,[data-bs-theme=light]{--bs-body-color:#212529;"
+         "--bs-body-bg:#fff;--bs-link-color-rgb:13,110,253;--bs-link-hover-color-rgb:10,88,202}"
+         "[data-bs-theme=dark]{--bs-body-color:#dee2e6;--bs-body-bg:#212529}"
+         "body{margin:0;color:var(--bs-body-color);background-color:var(--bs-body-bg)}"
+         "a{color:rgba(var(--bs-link-color-rgb),var(--bs-link-opacity,1))}"
+         "a:hover{--bs-link-color-rgb:var(--bs-link-hover-color-rgb)}</style><body><p>x",
+         "#FFFFFF #212529 #0D6EFD #0D6EFD #0D6EFD"},
+        // Utility classes on the body; links inherit.
+        {"<!doctype html><style>*,::before,::after{--tw-bg-opacity: ;border:0 solid}html{line-height:1.5}"
+         "a{color:inherit;text-decoration:inherit}.bg-white{--tw-bg-opacity:1;background-color:rgb(255 255 255/"
+         "var(--tw-bg-opacity))}.text-slate-900{--tw-text-opacity:1;color:rgb(15 23 42/var(--tw-text-opacity))}"
+         ".dark .dark\:bg-slate-900{background-color:rgb(15 23 42)}</style>"
+         "<body class='bg-white text-slate-900 antialiased'><p>x",
+         "#FFFFFF #0F172A #0F172A #0F172A #0F172A"},
+        // Everything scoped to the content's container: nothing for the page.
+        {"<!doctype html><style>.markdown-body{color:#1f2328;background-color:#fff}.markdown-body a{color:#0969da}"
+         "</style><body><article class=markdown-body><p>x",
+         "- - - - -"},
+        {"<!doctype html><style>body{font:400 16px/1.5 sans-serif;color:#111;background-color:#fdfdfd}"
+         "a{color:#2a7ae2;text-decoration:none}a:visited{color:#1756a9}a:hover{color:#111}</style><body><p>x",
+         "#FDFDFD #111111 #2A7AE2 #2A7AE2 #1756A9"},
+        // Light and dark from the same variables, the scheme declared.
+        {"<!doctype html><style>:root{color-scheme:light dark;--bg:#fff;--text:#212121;--accent:#0d47a1}"
+         "@media (prefers-color-scheme: dark){:root{--bg:#212121;--text:#dcdcdc;--accent:#ffb300}}"
+         "body{background-color:var(--bg);color:var(--text)}a,a:visited{color:var(--accent)}</style><body><p>x",
+         "#FFFFFF #212121 #0D47A1 #0D47A1 #0D47A1"},
+        // A scheme chosen by an attribute of the body.
+        {"<!doctype html><style>[data-md-color-scheme=default]{--md-default-bg-color:#fff;--md-default-fg-color:"
+         "rgba(0,0,0,.87);--md-typeset-a-color:#4051b5}[data-md-color-scheme=slate]{--md-default-bg-color:"
+         "#1e2129}body{background-color:var(--md-default-bg-color);color:var(--md-default-fg-color)}"
+         ".md-typeset a{color:var(--md-typeset-a-color)}</style><body data-md-color-scheme=default><p>x",
+         "#FFFFFF #212121 - - -"},
+        // A page of old in quirks mode, its links styled in capitals.
+        {"<HTML><HEAD><STYLE TYPE=\"text/css\">A:link{color:#0000FF} A:visited{color:#800080} A:active{"
+         "color:#FF0000} BODY{font-family:Verdana}</STYLE></HEAD><BODY BGCOLOR=\"#FFFFCC\" TEXT=\"#000066\">"
+         "<P>x",
+         "#FFFFCC #000066 #0000FF #FF0000 #800080"},
+    });
+}
+
 // Real-looking pages with their style sheets on disk, read as the program
 // reads them.
 TEST(PageColoursCascade, Fixtures)

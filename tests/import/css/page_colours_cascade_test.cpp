@@ -310,6 +310,28 @@ TEST(PageColoursCascade, AttributesAndStyleSheets)
     });
 }
 
+// Without style sheets or style attributes, the body attributes that are not
+// empty are what the page gives, as the import has always read them, even
+// those the browser takes no colour from.
+TEST(PageColoursCascade, AgreesWithTheBodyAttributesWithoutStyle)
+{
+    for (const char* page : {
+             "<body bgcolor=#fff text=\"black\" link=blue vlink=purple alink=red>",
+             "<BODY BGCOLOR=\"chucknorris\" LINK=\"  \" VLINK=transparent TEXT=\"\">",
+             "<!doctype html><meta name=color-scheme content=dark><body alink=#123><p>x",
+             "<body><p>No colours at all",
+             "<html lang=en><body background=paper.png bgcolor=transparent text=navy link><p>x",
+         }) {
+        const PageReading reading = ReadHtmlFile(page, pageUrl);
+        PageColourTexts set = reading.bodyColours;
+        for (std::optional<QString>& text : set) {
+            if (text && text->isEmpty())
+                text.reset();
+        }
+        EXPECT_EQ(ColoursOf(page), set) << page;
+    }
+}
+
 TEST(PageColoursCascade, TransparencyShownOverWhatLiesBeneath)
 {
     ExpectColours({
@@ -346,6 +368,8 @@ TEST(PageColoursCascade, LinkedAndImportedSheets)
          "@charset \"utf-8\"; @layer a, b; @import 'dark.css'; @namespace svg "
          "url(http://www.w3.org/2000/svg); @import 'links.css';"},
         {"/site/docs/loop.css", "@import 'loop.css'; body{color:maroon}"},
+        {"/site/docs/after-invalid.css", ":unknown{} @foo; @supports foo{} @layer; @import 'dark.css';"},
+        {"/site/docs/after-valid.css", "@supports (foo: bar){} @import 'dark.css';"},
         {"/site/docs/print.css", "@import 'dark.css' print; @import 'links.css' supports(display: nonsense);"},
         {"/site/docs/latin1.css", "body::after{content:'\xe9'} body{color:#abcdef}"},
     };
@@ -361,6 +385,9 @@ TEST(PageColoursCascade, LinkedAndImportedSheets)
             {"<!doctype html><link rel=stylesheet href=late-import.css>", "- #008000 - - -"},
             {"<!doctype html><link rel=stylesheet href=after-layer.css>", "#111111 #EEEEEE - - -"},
             {"<!doctype html><link rel=stylesheet href=loop.css>", "- #800000 - - -"},
+            // Rules the browser cannot read do not count as coming before.
+            {"<!doctype html><link rel=stylesheet href=after-invalid.css>", "#111111 #EEEEEE - - -"},
+            {"<!doctype html><link rel=stylesheet href=after-valid.css>", "- - - - -"},
             {"<!doctype html><link rel=stylesheet href=print.css>", "- - - - -"},
             {"<!doctype html><style>@import 'theme.css';</style><style>@import url(links.css);</style>",
              "#FAFAFA #222222 #0645AD #FAA700 #0B0080"},

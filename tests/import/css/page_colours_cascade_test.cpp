@@ -120,6 +120,10 @@ TEST(PageColoursCascade, SelectorsAndSpecificity)
         {"<!doctype html><style>:any-link{color:red} a:not(:visited){color:blue} :is(a, #x){color:gray} "
          ":where(a){color:green}</style>",
          "- - #808080 #808080 #808080"},
+        // Only the link is active, not what holds it.
+        {"<!doctype html><style>body:active a{color:red} :active > a{color:red} a:link:visited{color:red} "
+         "a:any-link:not(:link){color:teal} a:not(:visited){color:navy}</style><p>x",
+         "- - #000080 #000080 #008080"},
         {"<!doctype html><style>body:has(a){color:red} html:has(> body){background:navy} "
          "body:has(nav a){color:blue}</style>",
          "#000080 #FF0000 - - -"},

@@ -48,9 +48,10 @@ void ExpectColours(const std::vector<PageCase>& cases, const Files& files = {})
         EXPECT_EQ(Shown(ColoursOf(test.page, files)), test.colours) << test.page;
 }
 
-// Every row of the tables below is what Chromium shows for the page (the
-// five colours as the browser check in tools/ reads them, headless, with
-// the rows' files beside the page), unless its comment says otherwise.
+// Every row of the tables below is what Chromium shows for the page: its
+// five colours as read headless through its developer tools, the link
+// forced into each state, with the rows' files beside the page. Where a row
+// was not checked so, its comment says why.
 
 TEST(PageColoursCascade, OriginsImportanceAndOrder)
 {

@@ -1,8 +1,9 @@
-// Taking the page colours over from the body tags of an HTML file.
+// Taking the page colours over from an HTML file: its body attributes and
+// its style sheets, as a browser shows them.
 #include "ui/form5.h"
 
 #include "core/user_text_file.h"
-#include "import/page_reading.h"
+#include "import/page_import.h"
 
 namespace tavelin {
 
@@ -19,7 +20,7 @@ void Form5::filecolor_Click()
     const std::optional<QByteArray> page = ReadUserFile(path);
     if (!page)
         return;
-    document_.ImportBodyColours(ReadBodyColoursOfHtmlFile(*page));
+    document_.ImportBodyColours(ImportPageColours(*page, path));
     document_.SetScrollBarsFrom(document_.currentCategory);
 }
 

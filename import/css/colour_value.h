@@ -46,8 +46,10 @@ public:
     const Colour* AbsoluteColour() const;
     // The currentcolor keyword by itself, which for color means "inherit".
     bool IsCurrentColour() const;
+    // Whether it needs currentcolor, in a mix or a relative colour too.
     bool DependsOnCurrentColour() const;
 
+    // What a value holds, defined where it is resolved.
     struct Node;
 
 private:

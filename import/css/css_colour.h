@@ -28,12 +28,14 @@ Colour MakeColour(ColourSpace space, Components channels, float alpha, std::arra
 Colour MakeRgb(int red, int green, int blue, int alpha = 255);
 
 // The colour in another space. Missing channels count as 0 and are missing
-// no longer; a hue that means nothing (no chroma, no saturation, or a fully
-// transparent colour) is missing in the new space.
+// no longer (except that rgb() keeps them in color(srgb), as the browser
+// does); a hue that means nothing (a chroma up to 0.02, no saturation, or a
+// fully transparent colour) is missing in the new space.
 Colour ConvertColour(const Colour& colour, ColourSpace space);
 
-// The same, keeping missing channels missing where they stand, as colour
-// mixing converts its colours.
+// The same for colour mixing: a missing channel makes the channel that
+// means the same in the new space missing (red and x, lightness, chroma and
+// saturation, hue, Lab's a and b), so that the mix takes the other colour's.
 Colour ConvertKeepingMissing(const Colour& colour, ColourSpace space);
 
 }  // namespace tavelin::css

@@ -44,6 +44,23 @@ TEST_F(Form5ImportTest, ImportedColoursStayThroughTheNextTick)
     EXPECT_TRUE(tag(*form).startsWith("<body bgcolor='#FFFFCC'"));
 }
 
+// A page of today sets its colours in style sheets, its own and those it
+// links beside it, and they win over its body attributes as in a browser:
+// even over alink, since a link being clicked is still an unvisited one,
+// which a:link colours (checked with headless Chromium).
+TEST_F(Form5ImportTest, StyleSheetsBesideThePageSetItsColours)
+{
+    WriteFile(dir.filePath("site.css"), "@import 'links.css';\nbody { color: rgb(0 0 128) }");
+    WriteFile(dir.filePath("links.css"), "a:link { color: #0A0B0C } a:visited { color: purple }");
+    auto form = open();
+    Import(*form,
+           "<!DOCTYPE html><link rel=stylesheet href=site.css>"
+           "<style>:root { --paper: #FFFFCC } html { background: var(--paper) }</style>"
+           "<body bgcolor=red text=red alink=lime>");
+    EXPECT_EQ(tag(*form).toStdString(),
+              "<body bgcolor='#FFFFCC' text='#000080' link='#0A0B0C' alink='#0A0B0C' vlink='#800080'  >");
+}
+
 TEST_F(Form5ImportTest, HandChangeSurvivesALaterImportOfAnotherFile)
 {
     auto form = open();

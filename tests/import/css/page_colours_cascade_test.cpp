@@ -442,7 +442,7 @@ TEST(PageColoursCascade, FrameworkPatterns)
         {"<!doctype html><style>*,::before,::after{--tw-bg-opacity: ;border:0 solid}html{line-height:1.5}"
          "a{color:inherit;text-decoration:inherit}.bg-white{--tw-bg-opacity:1;background-color:rgb(255 255 255/"
          "var(--tw-bg-opacity))}.text-slate-900{--tw-text-opacity:1;color:rgb(15 23 42/var(--tw-text-opacity))}"
-         ".dark .dark\:bg-slate-900{background-color:rgb(15 23 42)}</style>"
+         ".dark .dark\\:bg-slate-900{background-color:rgb(15 23 42)}</style>"
          "<body class='bg-white text-slate-900 antialiased'><p>x",
          "#FFFFFF #0F172A #0F172A #0F172A #0F172A"},
         // Everything scoped to the content's container: nothing for the page.

@@ -30,6 +30,16 @@ void SliderStageIdle(benchmark::State& state)
 }
 BENCHMARK(SliderStageIdle);
 
+// The same with the page sample open, which follows every change of colour.
+void SliderStageIdleWithPageSample(benchmark::State& state)
+{
+    Window window;
+    window.form.findChild<QAction*>(QStringLiteral("pagemihon"))->trigger();
+    for (auto _ : state)
+        window.form.Timer1_Timer();
+}
+BENCHMARK(SliderStageIdleWithPageSample);
+
 // A scroll bar moved before every tick: preview and tag change each time.
 void SliderStageMoving(benchmark::State& state)
 {
@@ -42,6 +52,22 @@ void SliderStageMoving(benchmark::State& state)
     }
 }
 BENCHMARK(SliderStageMoving);
+
+// Moving with the tag box in CSS and the page sample open: everything that
+// follows a colour changes at every tick.
+void SliderStageMovingAsCssWithPageSample(benchmark::State& state)
+{
+    Window window;
+    window.form.findChild<QAction*>(QStringLiteral("cssdekaku"))->trigger();
+    window.form.findChild<QAction*>(QStringLiteral("pagemihon"))->trigger();
+    QScrollBar* green = window.form.findChild<QScrollBar*>(QStringLiteral("HS(1)"));
+    int value = 0;
+    for (auto _ : state) {
+        green->setValue(value = (value + 1) % 256);
+        window.form.Timer1_Timer();
+    }
+}
+BENCHMARK(SliderStageMovingAsCssWithPageSample);
 
 // The panel open with the colour table at its cap and its last row selected:
 // the table stage looks up, parses and stores the colour at every tick.

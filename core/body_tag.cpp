@@ -1,32 +1,8 @@
 #include "core/body_tag.h"
 
-#include "core/rounding.h"
-
-#include <algorithm>
+#include "core/tag_writing.h"
 
 namespace tavelin {
-
-namespace {
-
-constexpr char16_t HexDigits[] = u"0123456789ABCDEF";
-
-// Grows tag by `by` characters and gives where they start. Writing through
-// the pointer within the reserved capacity neither allocates nor goes through
-// QString's character-by-character append, which matters at a hundred tags a
-// second.
-char16_t* Grow(QString& tag, qsizetype by)
-{
-    const qsizetype at = tag.size();
-    tag.resize(at + by);
-    return reinterpret_cast<char16_t*>(tag.data()) + at;
-}
-
-char16_t* Put(char16_t* out, QStringView text)
-{
-    return std::copy(text.utf16(), text.utf16() + text.size(), out);
-}
-
-}  // namespace
 
 void AppendAttribute(QString& tag, const PageColours& colours, int category)
 {
@@ -34,11 +10,7 @@ void AppendAttribute(QString& tag, const PageColours& colours, int category)
     char16_t* out = Grow(tag, name.size() + 3 + 6 + 2);
     out = Put(out, name);
     out = Put(out, u"='#");
-    for (double channel : colours[category]) {
-        const int value = RoundHalfEven(channel);
-        *out++ = HexDigits[(value >> 4) & 0xF];
-        *out++ = HexDigits[value & 0xF];
-    }
+    out = PutHexDigits(out, colours[category]);
     Put(out, u"' ");
 }
 

@@ -1,6 +1,7 @@
 #include "core/colour_document.h"
 
 #include "core/body_tag.h"
+#include "core/colour_css.h"
 #include "core/colour_settings.h"
 #include "core/colour_text.h"
 #include "core/rounding.h"
@@ -58,6 +59,7 @@ void ColourDocument::TableStage(std::optional<qsizetype> selectedRow, bool scrol
 void ColourDocument::LoadColours(const ProfileFile& settings)
 {
     tavelin::LoadColours(pageColours, settings);
+    history_.Reset(pageColours);
 }
 
 void ColourDocument::ShowCategory(int category)
@@ -79,8 +81,55 @@ void ColourDocument::UpdatePreview()
 
 void ColourDocument::BuildBodyTag()
 {
-    WriteBodyTag(tag_, pageColours);
+    WriteTag(pageColours);
+}
+
+void ColourDocument::SetTagForm(TagForm form)
+{
+    tagForm_ = form;
+    if (tagColours_)
+        WriteTag(*tagColours_);
+}
+
+void ColourDocument::WriteTag(const PageColours& colours)
+{
+    if (tagForm_ == TagForm::Css)
+        WriteColourCss(tag_, colours);
+    else
+        WriteBodyTag(tag_, colours);
+    tagColours_ = colours;
     view_.SetTagText(tag_);
+}
+
+void ColourDocument::SettleStep()
+{
+    history_.Settle(pageColours);
+}
+
+bool ColourDocument::Undo()
+{
+    SettleStep();
+    const std::optional<PageColours> colours = history_.Undo();
+    if (colours)
+        RestoreColours(*colours);
+    return colours.has_value();
+}
+
+bool ColourDocument::Redo()
+{
+    SettleStep();
+    const std::optional<PageColours> colours = history_.Redo();
+    if (colours)
+        RestoreColours(*colours);
+    return colours.has_value();
+}
+
+void ColourDocument::RestoreColours(const PageColours& colours)
+{
+    pageColours = colours;
+    SetScrollBarsFrom(currentCategory);
+    UpdatePreview();
+    BuildBodyTag();
 }
 
 void ColourDocument::LoadColourTable(bool trimLines)

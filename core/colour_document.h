@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/colour_history.h"
 #include "core/colour_table.h"
 #include "core/colour_view.h"
 #include "core/page_colours.h"
+#include "core/view_settings.h"
 
 #include <optional>
 
@@ -44,7 +46,8 @@ public:
     // redrawn. Nothing happens while no row is selected.
     void TableStage(std::optional<qsizetype> selectedRow, bool scrollBarsFollow);
 
-    // Fills the fifteen channels from the settings file, as at start-up.
+    // Fills the fifteen channels from the settings file, as at start-up, and
+    // starts the history from them.
     void LoadColours(const ProfileFile& settings);
 
     // Puts category's colour into the scroll bars, gives the sample word the
@@ -56,8 +59,16 @@ public:
     // word for the others.
     void UpdatePreview();
 
-    // Replaces the tag box's text with a tag made afresh from the colours.
+    // Replaces the tag box's text with the colours written afresh in the
+    // chosen form: a body tag, or a style sheet.
     void BuildBodyTag();
+
+    // Chooses the tag box's form. Once a tag has been built, the box is
+    // rewritten at once in the new form, of the colours it showed, which
+    // need not be the stored ones: while the colour table is open with no
+    // row selected, no tick rebuilds the tag.
+    void SetTagForm(TagForm form);
+    TagForm tagForm() const { return tagForm_; }
 
     // Moves the three scroll bars to category's rounded channels.
     void SetScrollBarsFrom(int category);
@@ -80,16 +91,35 @@ public:
     // tag are redrawn whether anything was found or not.
     void ImportBodyColours(const PageColourTexts& found);
 
+    // Ends the step under way (see ColourHistory): whatever the colours
+    // show differently since the last one ended becomes one step.
+    void SettleStep();
+
+    // Take back the last step or do again the last one taken back: all
+    // fifteen values become what they were, the scroll bars show the
+    // current category's colour so that the next tick keeps it, and preview
+    // and tag are redrawn. A change not yet settled is a step of its own
+    // first. Give whether there was a step.
+    bool Undo();
+    bool Redo();
+
+    const ColourHistory& history() const { return history_; }
     const ColourTable& colourTable() const { return colourTable_; }
 
     PageColours pageColours{};
     int currentCategory = 0;
 
 private:
+    void WriteTag(const PageColours& colours);
+    void RestoreColours(const PageColours& colours);
+
     ColourView& view_;
     QString colourTablePath_;
     ColourTable colourTable_;
     QString tag_;  // the last tag built, its storage reused by the next
+    TagForm tagForm_ = TagForm::Body;
+    std::optional<PageColours> tagColours_;  // what the tag box shows; nothing before the first tag
+    ColourHistory history_;
 };
 
 }  // namespace tavelin

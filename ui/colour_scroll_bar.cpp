@@ -1,6 +1,7 @@
 #include "ui/colour_scroll_bar.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace tavelin {
 
@@ -47,8 +48,51 @@ void ColourScrollBar::keyPressEvent(QKeyEvent* event)
         QScrollBar::keyPressEvent(event);
         return;
     }
+    if (!event->isAutoRepeat())
+        heldKey_ = event->key();
     triggerAction(action);
     event->accept();
+}
+
+// A held key repeats as pairs of release and press marked as auto-repeat;
+// only the real release ends the gesture.
+void ColourScrollBar::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat() && event->key() == heldKey_)
+        heldKey_ = 0;
+    QScrollBar::keyReleaseEvent(event);
+}
+
+// Only the buttons that Qt's bar moves with count: the right one opens a
+// context menu, which takes the release, and whose commands are steps of
+// their own.
+void ColourScrollBar::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton || event->button() == Qt::MiddleButton)
+        mouseHeld_ = true;
+    QScrollBar::mousePressEvent(event);
+}
+
+void ColourScrollBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    QScrollBar::mouseReleaseEvent(event);
+    if (!(event->buttons() & (Qt::LeftButton | Qt::MiddleButton)))
+        mouseHeld_ = false;
+}
+
+// A release that goes elsewhere must not leave the bar held for good, or
+// no later change would ever end its step.
+void ColourScrollBar::focusOutEvent(QFocusEvent* event)
+{
+    heldKey_ = 0;
+    QScrollBar::focusOutEvent(event);
+}
+
+void ColourScrollBar::hideEvent(QHideEvent* event)
+{
+    heldKey_ = 0;
+    mouseHeld_ = false;
+    QScrollBar::hideEvent(event);
 }
 
 }  // namespace tavelin

@@ -4,6 +4,7 @@
 #include "core/colour_settings.h"
 #include "core/contrast.h"
 #include "ui/japanese_font.h"
+#include "ui/page_sample_window.h"
 #include "ui/twips.h"
 
 #include <QButtonGroup>
@@ -79,7 +80,10 @@ void Form5::Form_Load()
     HEXprop->hide();
     HEXok->hide();
     Option1[0]->setChecked(true);
-    document_.LoadColours(files_.SettingsToLoad());
+    const ProfileFile settings = files_.SettingsToLoad();
+    document_.LoadColours(settings);
+    // Before the first tag, so that it is built in the form kept.
+    ApplyViewSettings(LoadViewSettings(settings));
     document_.SetScrollBarsFrom(document_.currentCategory);
     document_.UpdatePreview();
     document_.BuildBodyTag();
@@ -90,18 +94,39 @@ void Form5::Form_Unload()
     if (unloaded_)
         return;
     unloaded_ = true;
-    SaveColours(document_.pageColours, files_.SettingsToSave());
+    SaveSettings();
 }
 
 void Form5::CommitSessionData()
 {
-    SaveColours(document_.pageColours, files_.SettingsToSave());
+    SaveSettings();
+}
+
+// The colours first, then the view, each in its own section.
+void Form5::SaveSettings()
+{
+    const ProfileFile settings = files_.SettingsToSave();
+    SaveColours(document_.pageColours, settings);
+    SaveViewSettings({document_.tagForm(), pagemihon->isChecked()}, settings);
 }
 
 void Form5::closeEvent(QCloseEvent* event)
 {
     Form_Unload();
+    // Hidden, not closed: the sample was open at the end, and opens again
+    // at the next start.
+    if (pageSample_)
+        pageSample_->hide();
     event->accept();
+}
+
+// The sample kept open opens with the window, beside it, once the window
+// has its place.
+void Form5::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (pagemihon->isChecked() && !(pageSample_ && pageSample_->isVisible()))
+        OpenPageSample();
 }
 
 void Form5::CentreOnScreen()
@@ -130,6 +155,8 @@ void Form5::Timer1_Timer()
     else
         document_.SliderStage({HS[0]->value(), HS[1]->value(), HS[2]->value()});
     DescribeContrast();
+    ShowPageSample();
+    SettleStepUnlessHeld();
 }
 
 void Form5::DescribeContrast()

@@ -2,6 +2,8 @@
 
 #include "core/colour_document.h"
 #include "core/colour_view.h"
+#include "core/view_settings.h"
+#include "ui/colour_scroll_bar.h"
 #include "ui/platform_seams.h"
 #include "ui/program_files.h"
 
@@ -19,13 +21,15 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QMimeData;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QScrollBar;
 class QTimer;
 
 namespace tavelin {
+
+class PageSampleWindow;
 
 // The program's one window. It owns the colour document and shows it through
 // the ColourView operations; a 10 ms poll turns the controls' state into
@@ -52,6 +56,11 @@ public:
     void o_Click();
     void scrollok_Click();
     void filecolor_Click();
+    void modosu_Click();
+    void yarinaoshi_Click();
+    void cssdekaku_Click();
+    void pagemihon_Click();
+    void Form_DragDrop(const QMimeData& data);
 
     ColourDocument& document() { return document_; }
 
@@ -61,10 +70,21 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void Form_Load();
     void Form_Unload();
+    void SaveSettings();
+    void ApplyViewSettings(const ViewSettings& view);
+    void ImportColoursFromFile(const QString& path);
+    void SettleStepUnlessHeld();
+    void UpdateUndoItems();
+    void OpenPageSample();
+    void ShowPageSample();
+    void DescribeTagBox();
     std::optional<qsizetype> SelectedTableRow() const;
     void DescribeContrast();
     void DescribeCategoryContrast();
@@ -103,7 +123,7 @@ private:
     QLabel* Label7 = nullptr;
     QLabel* Label8 = nullptr;
     QLabel* Label9 = nullptr;
-    std::array<QScrollBar*, 3> HS{};
+    std::array<ColourScrollBar*, 3> HS{};
     std::array<QLabel*, 3> Label4{};
     QCheckBox* Uketugu = nullptr;
     QLineEdit* HEXprop = nullptr;
@@ -121,11 +141,18 @@ private:
     QAction* filecolor = nullptr;
     QAction* hexshitei = nullptr;
     QAction* closeall = nullptr;
+    QMenu* henshu = nullptr;
+    QAction* modosu = nullptr;
+    QAction* yarinaoshi = nullptr;
+    QAction* cssdekaku = nullptr;
     QMenu* hokehoke = nullptr;
     QAction* iromihon = nullptr;
     QAction* scrollok = nullptr;
+    QAction* pagemihon = nullptr;
     QMenu* helpmenu = nullptr;
     QAction* helpopne = nullptr;
+
+    PageSampleWindow* pageSample_ = nullptr;  // made when first opened
 
     bool tagHidden = false;
     bool unloaded_ = false;

@@ -55,7 +55,8 @@ void Form5::NameControls()
     NameScrollBars();
 
     Name(Uketugu, {}, QStringLiteral("オンのときは、色の項目を切り替えても今の色を新しい項目に受け継ぐ"));
-    Name(Text1, QStringLiteral("タグ"), QStringLiteral("コピーして使うbodyタグ"));
+    Text1->setAccessibleName(QStringLiteral("タグ"));
+    DescribeTagBox();
     Name(HEXprop, QStringLiteral("16進数の色"),
          QStringLiteral("#と6桁の16進数、または色の名前。Enterで決定、Escapeで取り消し"));
     Name(HEXok, QStringLiteral("16進数の色を決定"), QStringLiteral("入力した色を今の項目に使う"));
@@ -63,6 +64,13 @@ void Form5::NameControls()
     Name(Command3, {}, QStringLiteral("タグを隠す、または表示する"));
     Name(List1, QStringLiteral("色の表"), QStringLiteral("選んだ色を今の項目に使う"));
     Name(o, QStringLiteral("色の表を閉じる"), QStringLiteral("スクロールバーを今の色に合わせて色の表を閉じる"));
+}
+
+void Form5::DescribeTagBox()
+{
+    Redescribe(Text1,
+               document_.tagForm() == TagForm::Css ? QStringLiteral("コピーして使うCSS")
+                                                   : QStringLiteral("コピーして使うbodyタグ"));
 }
 
 // The three bars edit whichever category is chosen, and the focus order puts

@@ -13,8 +13,14 @@ void Form5::filecolor_Click()
     // loaded again at every use, even when the dialog is cancelled.
     document_.LoadColourTable(false);
     const QString path = seams_.chooseFileToOpen(this, dialogFilter_);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        ImportColoursFromFile(path);
+}
+
+// The one place that reads a page, for the menu command and for a drop
+// alike; the colour table is loaded by the caller.
+void Form5::ImportColoursFromFile(const QString& path)
+{
     // Only this file counts: a colour it does not set keeps the value it
     // has now, also one changed by hand since an earlier import.
     const std::optional<QByteArray> page = ReadUserFile(path);

@@ -133,6 +133,13 @@ void Form5::CreateControls()
     Text1->setTabChangesFocus(true);
     connect(Text1, &QPlainTextEdit::textChanged, this, [this] { tagEdited_ = true; });
 
+    // A file dropped anywhere on the window is a page to import: the text
+    // boxes would take it as text instead, the entry its name and the tag
+    // box, for a moment, its address.
+    setAcceptDrops(true);
+    for (QWidget* box : {static_cast<QWidget*>(HEXprop), static_cast<QWidget*>(Text1), Text1->viewport()})
+        box->setAcceptDrops(false);
+
     List1 = Place(new QListWidget(client_), "List1", TwipRect(5280, 0, 2175, 2940));
     List1->setUniformItemSizes(true);
     List1->setIconSize(QSize(12, 12));  // swatches no taller than a row's text
@@ -171,10 +178,21 @@ void Form5::CreateMenus()
     hexshitei = addItem(option, "hexshitei", QStringLiteral("１６進数で指定する。"), &Form5::hexshitei_Click);
     closeall = addItem(option, "closeall", QStringLiteral("閉じる"), &Form5::closeall_Click);
 
+    henshu = bar->addMenu(QStringLiteral("編集"));
+    henshu->setObjectName(QStringLiteral("henshu"));
+    modosu = addItem(henshu, "modosu", QStringLiteral("元に戻す"), &Form5::modosu_Click);
+    modosu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    modosu->setEnabled(false);
+    yarinaoshi = addItem(henshu, "yarinaoshi", QStringLiteral("やり直し"), &Form5::yarinaoshi_Click);
+    yarinaoshi->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    yarinaoshi->setEnabled(false);
+    cssdekaku = addItem(henshu, "cssdekaku", QStringLiteral("CSSで書く"), &Form5::cssdekaku_Click, true);
+
     hokehoke = bar->addMenu(QStringLiteral("色の表"));
     hokehoke->setObjectName(QStringLiteral("hokehoke"));
     iromihon = addItem(hokehoke, "iromihon", QStringLiteral("色の表を表示"), &Form5::iromihon_Click, true);
     scrollok = addItem(hokehoke, "scrollok", QStringLiteral("スクロールバーの動作"), &Form5::scrollok_Click, true);
+    pagemihon = addItem(hokehoke, "pagemihon", QStringLiteral("ページの見本"), &Form5::pagemihon_Click, true);
 
     helpmenu = bar->addMenu(QStringLiteral("ヘルプ"));
     helpmenu->setObjectName(QStringLiteral("helpmenu"));

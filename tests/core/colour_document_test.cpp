@@ -80,6 +80,61 @@ TEST_F(ColourDocumentTest, CarryOverGivesTheShownColourToTheNewCategoryAtTheNext
     EXPECT_EQ(doc.pageColours[1], (Colour{10, 20, 30}));
 }
 
+// Switching the form rewrites the box at once, of the colours it showed:
+// while the colour table is open with no row selected the store can be
+// ahead of the box, and only a tick may bring it up to date.
+TEST_F(ColourDocumentTest, TagFormRewritesTheBoxOfTheColoursItShows)
+{
+    doc.SetTagForm(TagForm::Css);
+    EXPECT_TRUE(view.calls.empty());  // no tag yet: the first one is built in that form
+    doc.BuildBodyTag();
+    EXPECT_TRUE(view.tag.startsWith("body { background-color: #000000;"));
+
+    doc.pageColours[0] = {255, 255, 255};
+    doc.SetTagForm(TagForm::Body);
+    EXPECT_TRUE(view.tag.startsWith("<body bgcolor='#000000' "));
+    doc.BuildBodyTag();
+    EXPECT_TRUE(view.tag.startsWith("<body bgcolor='#FFFFFF' "));
+    EXPECT_EQ(doc.tagForm(), TagForm::Body);
+}
+
+// Undo gives back all fifteen values and puts the current category's into
+// the scroll bars, so that the next slider stage keeps them.
+TEST_F(ColourDocumentTest, UndoAndRedoRestoreAllValuesAndTheScrollBars)
+{
+    doc.ChooseCategory(2, false);
+    doc.SettleStep();
+    const PageColours before = doc.pageColours;
+    doc.pageColours[0] = {255, 255, 204};
+    doc.pageColours[2] = {0, 0, 238};
+    doc.pageColours[4] = {85, 26, 139};
+    const PageColours after = doc.pageColours;
+    doc.SettleStep();
+
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(doc.pageColours, before);
+    EXPECT_EQ(view.scroll, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_TRUE(view.tag.startsWith("<body bgcolor='#000000' "));
+    doc.SliderStage({view.scroll[0], view.scroll[1], view.scroll[2]});
+    EXPECT_EQ(doc.pageColours, before);
+
+    ASSERT_TRUE(doc.Redo());
+    EXPECT_EQ(doc.pageColours, after);
+    EXPECT_EQ(view.scroll, (std::array<int, 3>{0, 0, 238}));
+    EXPECT_EQ(view.sampleColour, (Rgb{0, 0, 238}));
+    EXPECT_FALSE(doc.Redo());
+}
+
+// A change not settled yet, a tick's say, is taken back by itself first.
+TEST_F(ColourDocumentTest, UndoTakesBackAChangeNotYetSettled)
+{
+    doc.SettleStep();
+    doc.SliderStage({1, 2, 3});
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(doc.pageColours, PageColours{});
+    EXPECT_FALSE(doc.Undo());
+}
+
 class TableStageTest : public DocumentTest {
 protected:
     TableStageTest()

@@ -66,6 +66,22 @@ def named(app, role, name):
     return None
 
 
+def sample_failures(app):
+    """The page sample, kept open by the settings, is a window of its own
+    whose lines and ratios a screen reader can read."""
+    window = next((n for n in controls(app) if n.name == "ページの見本" and n.getRoleName() != "menu item"), None)
+    if window is None:
+        return ["no window named 'ページの見本'"]
+    texts = [n.name for n in controls(window) if n.getRoleName() == "label"]
+    failures = [f"the page sample has no text {line!r}: {texts}"
+                for line in ("本文の文字です。", "未訪問のリンク", "訪問済みのリンク", "クリック中のリンク")
+                if line not in texts]
+    ratios = [t for t in texts if re.fullmatch(r"\d+\.\d\d:1 \S+", t)]
+    if len(ratios) != 4:
+        failures.append(f"the page sample reads {len(ratios)} contrast ratios, not 4: {texts}")
+    return failures
+
+
 def live_failures(app):
     """Right on the green bar raises it and is announced; choosing another
     category renames the bars at once and says so."""
@@ -185,6 +201,7 @@ def main():
     if "文字／背景　" not in preview or "リンク前／文字　" not in preview:
         failures.append(f"the preview's description gives no contrast: {preview!r}")
     failures += option_contrast_failures(preview, by_name)
+    failures += sample_failures(app)
     failures += live_failures(app)
 
     for failure in failures:

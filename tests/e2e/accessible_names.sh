@@ -8,7 +8,8 @@ program_dir=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/program_on_x.sh" "$program_dir"
-printf '[Tavelin]\n0;0=255\n0;1=128\n0;2=0\n1;0=0\n1;1=0\n1;2=0\n2;2=255\n' > "$work/tavelin.ini"
+printf '[Tavelin]\n0;0=255\n0;1=128\n0;2=0\n1;0=0\n1;1=0\n1;2=0\n2;2=255\n[View]\nPageSample=1\n' \
+  > "$work/tavelin.ini"
 
 # Qt otherwise asks the bus whether a screen reader is running.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/tavelin" &

@@ -39,7 +39,7 @@ wait "$app_pid" || fail "the program ended with an error"
 app_pid=
 
 saved=$(cat "$work/tavelin.ini")
-want=$(printf '[Tavelin]\n; saved by hand\n0;0=255\n0;1=128\n0;2=0\n1;0=10\n1;1=5\n1;2=200\n2;2=255\n3;0=255\n4;0=128\n4;2=128\n2;0=0\n2;1=0\n3;1=0\n3;2=0\n4;1=0')
+want=$(printf '[Tavelin]\n; saved by hand\n0;0=255\n0;1=128\n0;2=0\n1;0=10\n1;1=5\n1;2=200\n2;2=255\n3;0=255\n4;0=128\n4;2=128\n2;0=0\n2;1=0\n3;1=0\n3;2=0\n4;1=0\n[View]\nTagForm=body\nPageSample=0')
 [ "$saved" = "$want" ] || fail "settings file holds:
 $saved"
 echo "copy and close in a real window: ok"

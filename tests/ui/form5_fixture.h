@@ -4,10 +4,13 @@
 #include "ui/form5.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -79,6 +82,20 @@ protected:
         return control<QLabel>(form, "Writing")->palette().color(QPalette::WindowText);
     }
     static QString caption(Form5& form) { return control<QLabel>(form, "Writing")->text(); }
+
+    // Drags urls onto the middle of the window and drops them there; gives
+    // whether the window took the drag.
+    static bool Drop(Form5& form, const QList<QUrl>& urls)
+    {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at = form.rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form, &drop);
+        return enter.isAccepted();
+    }
 
     QTemporaryDir dir;
     QString chosenFile;

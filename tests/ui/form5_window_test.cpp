@@ -134,7 +134,7 @@ TEST_F(Form5Test, ClosingByMenuSavesTheColours)
     control<QAction>(*form, "closeall")->trigger();
     EXPECT_EQ(settingsFile(),
               "[Tavelin]\n0;0=255\n0;1=64\n0;2=0\n1;0=0\n1;1=0\n1;2=0\n2;0=0\n2;1=0\n"
-              "2;2=0\n3;0=0\n3;1=0\n3;2=0\n4;0=0\n4;1=0\n4;2=0\n");
+              "2;2=0\n3;0=0\n3;1=0\n3;2=0\n4;0=0\n4;1=0\n4;2=0\n[View]\nTagForm=body\nPageSample=0\n");
 }
 
 TEST_F(Form5Test, ClosingTheWindowSavesTheColours)
@@ -145,7 +145,7 @@ TEST_F(Form5Test, ClosingTheWindowSavesTheColours)
     form->close();
     EXPECT_EQ(settingsFile(),
               "[Tavelin]\n; mine\n4;2=17\n0;0=0\n0;1=0\n0;2=0\n1;0=0\n1;1=0\n1;2=0\n"
-              "2;0=0\n2;1=0\n2;2=0\n3;0=0\n3;1=0\n3;2=0\n4;0=0\n4;1=0\n");
+              "2;0=0\n2;1=0\n2;2=0\n3;0=0\n3;1=0\n3;2=0\n4;0=0\n4;1=0\n[View]\nTagForm=body\nPageSample=0\n");
 }
 
 TEST_F(Form5Test, SessionEndSavesAndClosingSavesAgain)
@@ -199,24 +199,34 @@ TEST_F(Form5Test, AScrollBarStepReachesTheTagByItself)
 TEST_F(Form5Test, MenusHoldExactlyTheirItems)
 {
     auto form = open();
-    const std::vector<std::pair<QString, QStringList>> expected = {
-        {"OPTION", {"ファイルの色を取得", "１６進数で指定する。", "閉じる"}},
-        {"色の表", {"色の表を表示", "スクロールバーの動作"}},
-        {"ヘルプ", {"ヘルプ"}},
+    struct Item {
+        QString caption;
+        QList<QKeySequence> shortcuts = {};
+        bool enabled = true;  // none is checked at the first start
+    };
+    const std::vector<std::pair<QString, std::vector<Item>>> expected = {
+        {"OPTION", {{"ファイルの色を取得"}, {"１６進数で指定する。"}, {"閉じる"}}},
+        {"編集",
+         {{"元に戻す", {QKeySequence("Ctrl+Z")}, false},
+          {"やり直し", {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}, false},
+          {"CSSで書く"}}},
+        {"色の表", {{"色の表を表示"}, {"スクロールバーの動作"}, {"ページの見本"}}},
+        {"ヘルプ", {{"ヘルプ"}}},
     };
     const QList<QAction*> menus = form->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
-    for (int m = 0; m < 3; ++m) {
+    ASSERT_EQ(menus.size(), 4);
+    for (int m = 0; m < 4; ++m) {
         EXPECT_EQ(menus[m]->text(), expected[m].first);
-        QStringList items;
-        for (QAction* item : menus[m]->menu()->actions()) {
-            items << item->text();
-            EXPECT_FALSE(item->isSeparator());
-            EXPECT_TRUE(item->shortcut().isEmpty());
-            EXPECT_TRUE(item->isEnabled());
-            EXPECT_FALSE(item->isChecked());
+        const QList<QAction*> items = menus[m]->menu()->actions();
+        ASSERT_EQ(items.size(), static_cast<qsizetype>(expected[m].second.size())) << m;
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const Item& want = expected[m].second[i];
+            EXPECT_EQ(items[i]->text(), want.caption);
+            EXPECT_FALSE(items[i]->isSeparator());
+            EXPECT_EQ(items[i]->shortcuts(), want.shortcuts) << want.caption.toStdString();
+            EXPECT_EQ(items[i]->isEnabled(), want.enabled) << want.caption.toStdString();
+            EXPECT_FALSE(items[i]->isChecked());
         }
-        EXPECT_EQ(items, expected[m].second);
     }
 }
 

@@ -16,10 +16,10 @@ namespace {
 constexpr std::size_t megabyte = 1024 * 1024;
 
 // The style of a page in the benchmark: its head, then its unit as often as
-// fits in the size, then its tail. In a unit, "#" stands for the number of
-// the repetition and "@" for that of the one before, so that names can
-// differ and refer to each other; in the tail, "$" stands for the number of
-// the last.
+// fits in the size, then its tail. In a unit, "<n>" stands for the number
+// of the repetition and "<n-1>" for that of the one before, so that names
+// can differ and refer to each other; in the tail, "<last>" stands for the
+// number of the last.
 struct SheetKind {
     const char* name;
     std::string head;
@@ -27,24 +27,26 @@ struct SheetKind {
     std::string tail;
 };
 
+std::string Replaced(std::string text, std::string_view mark, const std::string& by)
+{
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + by.size()))
+        text.replace(at, mark.size(), by);
+    return text;
+}
+
 std::string MakeSheet(const SheetKind& kind, std::size_t size)
 {
-    const auto replaced = [](std::string text, char mark, const std::string& by) {
-        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + by.size()))
-            text.replace(at, 1, by);
-        return text;
-    };
     std::string sheet = kind.head;
     sheet.reserve(size);
     std::size_t repetition = 0;
     for (;; ++repetition) {
-        const std::string unit = replaced(replaced(kind.unit, '#', std::to_string(repetition)), '@',
+        const std::string unit = Replaced(Replaced(kind.unit, "<n>", std::to_string(repetition)), "<n-1>",
                                           std::to_string(repetition ? repetition - 1 : 0));
         if (sheet.size() + unit.size() + kind.tail.size() + 16 > size)
             break;
         sheet += unit;
     }
-    return sheet + replaced(kind.tail, '$', std::to_string(repetition ? repetition - 1 : 0));
+    return sheet + Replaced(kind.tail, "<last>", std::to_string(repetition ? repetition - 1 : 0));
 }
 
 // A documentation theme whose rules reach the root, the body and links:
@@ -83,7 +85,7 @@ const SheetKind sheetKinds[] = {
     {"DocumentationTheme", {}, documentationTheme, {}},
     // A design system's tokens: custom properties of names all different,
     // kept within the cascade's budget.
-    {"ManyCustomProperties", ":root {\n", "  --colour-palette-#: rgb(# # #);\n",
+    {"ManyCustomProperties", ":root {\n", "  --colour-palette-<n>: rgb(<n> <n> <n>);\n",
      "}\nbody { color: var(--colour-palette-7); }"},
     // Rules that all reach every element, each declaration read for each.
     {"EveryRuleMatches", {}, "html, body, a:any-link { color: #123456; background: url(x.png) #fff; }\n", {}},
@@ -91,11 +93,11 @@ const SheetKind sheetKinds[] = {
     // 256 levels are passed over.
     {"DeepNesting", {}, "body { color: red; & { ", {}},
     // Layers nested in each other, each with a rule for the body.
-    {"DeepLayers", {}, "@layer l# { body { color: #123; } ", {}},
+    {"DeepLayers", {}, "@layer l<n> { body { color: #123; } ", {}},
     // Layers by the thousand, named and not, each with a rule for links.
-    {"ManyLayers", {}, "@layer n# { a { color: red } } @layer { a:visited { color: revert-layer } }\n", {}},
+    {"ManyLayers", {}, "@layer n<n> { a { color: red } } @layer { a:visited { color: revert-layer } }\n", {}},
     // @layer statements naming new layers and nothing else.
-    {"LayerStatements", {}, "@layer a#, b#.c#;\n", {}},
+    {"LayerStatements", {}, "@layer a<n>, b<n>.c<n>;\n", {}},
     // Long selector lists whose every selector must be read to find the one
     // that matches.
     {"LongSelectorLists",
@@ -105,11 +107,14 @@ const SheetKind sheetKinds[] = {
      ":root :is(body, main) a:any-link { color: red }\n",
      {}},
     // A chain of custom properties, each defined by the one before.
-    {"VarChain", {}, ":root { --v#: var(--v@, red); }\n", "body { color: var(--v$); }"},
+    {"VarChain", {}, ":root { --v<n>: var(--v<n-1>, red); }\n", "body { color: var(--v<last>); }"},
     // Custom properties that refer to each other in a ring.
-    {"VarCycles", {}, ":root { --c#: var(--d#, red); --d#: var(--c#); } body { color: var(--c#, blue); }\n", {}},
+    {"VarCycles",
+     {},
+     ":root { --c<n>: var(--d<n>, red); --d<n>: var(--c<n>); } body { color: var(--c<n>, blue); }\n",
+     {}},
     // Each custom property twice the one before: substitution stops at its bound.
-    {"VarDoubling", {}, ":root { --e#: var(--e@) var(--e@); }\n", "body { color: var(--e$, red); }"},
+    {"VarDoubling", {}, ":root { --e<n>: var(--e<n-1>) var(--e<n-1>); }\n", "body { color: var(--e<last>, red); }"},
     // @media blocks nested and side by side, every one matching.
     {"HugeMediaTree",
      {},

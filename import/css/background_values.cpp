@@ -11,14 +11,6 @@ namespace tavelin::css {
 
 namespace {
 
-std::string LowerCase(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower)
-        c = AsciiLower(c);
-    return lower;
-}
-
 template <std::size_t size> bool IsOneOf(const Token* token, const std::array<std::string_view, size>& names)
 {
     if (!token || token->type != TokenType::Ident)
@@ -92,7 +84,8 @@ bool IsLengthPercentage(const Token* token)
     case TokenType::Number:
         return token->number == 0;
     case TokenType::Dimension:
-        return std::find(lengthUnits.begin(), lengthUnits.end(), LowerCase(token->text)) != lengthUnits.end();
+        return std::find(lengthUnits.begin(), lengthUnits.end(), std::string_view(LowerName(token->text)))
+            != lengthUnits.end();
     case TokenType::Function:
         return std::any_of(mathFunctions.begin(), mathFunctions.end(),
                            [&](std::string_view name) { return MatchesKeyword(token->text, name); });

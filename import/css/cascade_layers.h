@@ -35,13 +35,16 @@ public:
     // b holds, 0 when a and b are the same layer, more than 0 otherwise.
     int Compare(Id a, Id b) const;
 
-    // How many layers may still be made.
-    void SetCapacity(std::size_t layers) { capacity_ = layers; }
+    // How many layers may be made in all; never more than MaxLayers, far
+    // beyond what any style sheet uses, so that finding a layer by its name
+    // stays quick however many a sheet names.
+    void SetCapacity(std::size_t layers) { capacity_ = layers < MaxLayers ? layers : MaxLayers; }
     std::size_t Count() const { return layers_.size(); }
 
     // The memory one layer is counted as taking, with its name and the room
     // its containers grow by.
     static constexpr std::size_t BytesPerLayer = 128;
+    static constexpr std::size_t MaxLayers = 1 << 14;
 
 private:
     struct Layer {

@@ -26,8 +26,9 @@ using StyleSheetLoader = std::function<std::optional<QByteArray>(const QUrl&)>;
 // canvas). A page without style sheets or style attributes gives exactly
 // its body attributes that are not empty.
 //
-// The page sets a colour as the browser check in tools/ decides it: the
-// canvas when its colour is not fully transparent; the text when the
+// The page sets a colour as a check against Chromium decides it, from the
+// declarations its developer tools say match each element: the canvas when
+// its colour is not fully transparent; the text when the
 // declaration of color that wins on the body (by importance, then layers,
 // specificity and order) is neither inherit, unset, currentcolor, revert
 // nor revert-layer, or failing that when such a declaration on the root

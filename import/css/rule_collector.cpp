@@ -4,9 +4,45 @@
 #include "import/css/media_queries.h"
 #include "import/css/supports_conditions.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace tavelin::css {
 
 namespace {
+
+// Whether name is a layer's dotted name: identifiers other than the
+// CSS-wide keywords, with "." and no white space between them.
+bool IsLayerName(ComponentValues name)
+{
+    ComponentReader reader(name);
+    reader.SkipWhitespace();
+    for (;;) {
+        const Token* part = reader.Next();
+        if (!part || part->type != TokenType::Ident
+            || CssWideKeywordOf(ComponentValues(part, 1)) != CssWideKeyword::None)
+            return false;
+        if (reader.OnlyWhitespaceLeft())
+            return true;
+        if (!IsDelim(reader.Next(), '.'))
+            return false;
+    }
+}
+
+// The at-rules other than @media, @supports and @layer that the browser
+// reads (none of which can hold anything for the page's colours): once
+// one has come, @import no longer may. Rules it cannot read do not count.
+bool IsOtherKnownAtRule(std::string_view name, bool hasBlock)
+{
+    static constexpr std::string_view withBlocks[] = {
+        "container",         "counter-style", "font-face",      "font-feature-values", "font-palette-values",
+        "function",          "keyframes",     "page",           "position-try",        "property",
+        "-webkit-keyframes", "scope",         "starting-style", "view-transition",
+    };
+    if (!hasBlock)
+        return name == "namespace";
+    return std::find(std::begin(withBlocks), std::end(withBlocks), name) != std::end(withBlocks);
+}
 
 constexpr ElementSet targetElements = ElementBit(ModelElement::Html) | ElementBit(ModelElement::Body) | LinkStates;
 
@@ -46,25 +82,24 @@ RuleCollector::RuleCollector(PageCascade& cascade, const SelectorMatcher& select
 
 BlockContent RuleCollector::AtRule(std::string_view name, ComponentValues prelude, bool hasBlock)
 {
-    const bool topLevel = frames_.empty();
     if (name == "import") {
-        if (topLevel && importsAllowed_ && !hasBlock)
+        if (frames_.empty() && importsAllowed_ && !hasBlock)
             ImportRule(prelude);
         return BlockContent::Skip;
     }
-    if (name == "charset")
-        return BlockContent::Skip;
-    if (!(name == "layer" && !hasBlock))
-        importsAllowed_ = false;
-    if (!hasBlock)
-        return name == "layer" ? LayerRule(prelude, false) : BlockContent::Skip;
-    if (name == "media")
-        return MatchesMediaQueryList(prelude) ? EnterGroup(CurrentLayer()) : BlockContent::Skip;
-    if (name == "supports")
-        return EvaluateSupportsCondition(prelude, selectors_).value_or(false) ? EnterGroup(CurrentLayer())
-                                                                              : BlockContent::Skip;
     if (name == "layer")
-        return LayerRule(prelude, true);
+        return LayerRule(prelude, hasBlock);
+    if (name == "media" && hasBlock) {
+        importsAllowed_ = false;
+        return MatchesMediaQueryList(prelude) ? EnterGroup(CurrentLayer()) : BlockContent::Skip;
+    }
+    if (name == "supports" && hasBlock) {
+        const std::optional<bool> holds = EvaluateSupportsCondition(prelude, selectors_);
+        importsAllowed_ = importsAllowed_ && !holds;
+        return holds.value_or(false) ? EnterGroup(CurrentLayer()) : BlockContent::Skip;
+    }
+    if (IsOtherKnownAtRule(name, hasBlock))
+        importsAllowed_ = false;
     return BlockContent::Skip;
 }
 
@@ -74,11 +109,15 @@ BlockContent RuleCollector::EnterGroup(int layer)
     return CurrentStyle() >= 0 ? BlockContent::Declarations : BlockContent::Rules;
 }
 
-// "@layer a, b.c;" puts the layers in order; "@layer name { … }" and
-// "@layer { … }" open one.
+// "@layer a, b.c;" puts the layers in order, unless a name in it is
+// invalid; "@layer name { … }" and "@layer { … }" open one. Only the
+// statement may come before @import.
 BlockContent RuleCollector::LayerRule(ComponentValues prelude, bool hasBlock)
 {
     if (!hasBlock) {
+        const bool valid = ForEachCommaSeparated(prelude, [](ComponentValues name) { return IsLayerName(name); });
+        if (!valid)
+            return BlockContent::Skip;
         const CascadeLayers::Id parent = LayerId(CurrentLayer());
         ForEachCommaSeparated(prelude, [&](ComponentValues name) { return LayerNamed(name, parent).has_value(); });
         return BlockContent::Skip;
@@ -87,31 +126,26 @@ BlockContent RuleCollector::LayerRule(ComponentValues prelude, bool hasBlock)
     if (reader.OnlyWhitespaceLeft()) {
         layers_.push_back({std::nullopt, CurrentLayer()});
     } else {
-        const std::optional<CascadeLayers::Id> layer = LayerNamed(prelude, LayerId(CurrentLayer()));
-        if (!layer)
+        if (!IsLayerName(prelude))
             return BlockContent::Skip;
-        layers_.push_back({*layer, CurrentLayer()});
+        layers_.push_back({LayerNamed(prelude, LayerId(CurrentLayer())), CurrentLayer()});
     }
+    importsAllowed_ = false;
     return EnterGroup(int(layers_.size()) - 1);
 }
 
 // A layer's dotted name ("a.b.c") inside parent, its parts made as needed.
 std::optional<CascadeLayers::Id> RuleCollector::LayerNamed(ComponentValues name, CascadeLayers::Id parent)
 {
+    if (!IsLayerName(name))
+        return std::nullopt;
     ComponentReader reader(name);
-    reader.SkipWhitespace();
     CascadeLayers::Id layer = parent;
-    for (;;) {
-        const Token* part = reader.Next();
-        if (!part || part->type != TokenType::Ident
-            || CssWideKeywordOf(ComponentValues(part, 1)) != CssWideKeyword::None)
-            return std::nullopt;
-        layer = cascade_.Layers().Named(layer, part->text);
-        if (reader.OnlyWhitespaceLeft())
-            return layer;
-        if (!IsDelim(reader.Next(), '.'))
-            return std::nullopt;
+    while (const Token* part = reader.NextSkippingWhitespace()) {
+        if (part->type == TokenType::Ident)
+            layer = cascade_.Layers().Named(layer, part->text);
     }
+    return layer;
 }
 
 CascadeLayers::Id RuleCollector::LayerId(int layer)
@@ -165,10 +199,12 @@ void RuleCollector::ImportRule(ComponentValues prelude)
 
 bool RuleCollector::StyleRule(ComponentValues prelude)
 {
-    importsAllowed_ = false;
     const int parent = CurrentStyle();
     std::optional<SelectorListMatch> match = selectors_.MatchList(prelude, parent >= 0 ? &styles_[parent] : nullptr);
-    if (!match || match->elements == NoElements)
+    if (!match)
+        return false;
+    importsAllowed_ = false;
+    if (match->elements == NoElements)
         return false;
     styles_.push_back(*match);
     frames_.push_back({int(styles_.size()) - 1, CurrentLayer(), true});

@@ -39,14 +39,6 @@ bool EqualText(std::string_view a, std::string_view b, bool ignoreCase)
         && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
-std::string LowerCase(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower)
-        c = AsciiLower(c);
-    return lower;
-}
-
 bool IsWhitespace(char c)
 {
     return IsAsciiWhitespace(c);

@@ -15,14 +15,6 @@ namespace {
 // How deep parentheses may nest in a condition before it counts as invalid.
 constexpr int maxNesting = 32;
 
-std::string LowerCase(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower)
-        c = AsciiLower(c);
-    return lower;
-}
-
 // Properties whose values are keywords, often asked about with @supports,
 // and the keywords the browser takes: a value of any other word is not
 // supported, which a condition such as "not (display: grid)" depends on.
@@ -85,8 +77,9 @@ std::optional<bool> TakesKeywords(std::string_view lowerName, ComponentValues va
     while (const Token* token = reader.NextSkippingWhitespace()) {
         if (token->type != TokenType::Ident || ++words > property->maxWords)
             return false;
-        const std::string word = LowerCase(token->text);
-        if (std::find(property->keywords.begin(), property->keywords.end(), word) == property->keywords.end())
+        const LowerName word(token->text);
+        if (std::find(property->keywords.begin(), property->keywords.end(), std::string_view(word))
+            == property->keywords.end())
             return false;
     }
     return words > 0;
@@ -115,9 +108,10 @@ std::optional<bool> SupportsDeclaration(ComponentValues contents, bool quirksMod
                 value = value.first(value.size() - 1);
         }
     }
-    const std::string lowerName = name->text.starts_with("--") ? std::string(name->text) : LowerCase(name->text);
-    if (lowerName.starts_with("--"))
+    if (name->text.starts_with("--"))
         return true;
+    const LowerName lowered(name->text);
+    const std::string_view lowerName = lowered;
     if (value.empty())
         return false;
     if (IsPageColourProperty(lowerName))
@@ -136,7 +130,8 @@ bool SupportsFontFunction(const Token& function, ComponentValues arguments)
     const Token* name = reader.NextSkippingWhitespace();
     if (!name || name->type != TokenType::Ident || !reader.OnlyWhitespaceLeft())
         return false;
-    const std::string lower = LowerCase(name->text);
+    const LowerName lowered(name->text);
+    const std::string_view lower = lowered;
     if (IsFunction(&function, "font-format"))
         return std::find(formats.begin(), formats.end(), lower) != formats.end();
     return std::find(techs.begin(), techs.end(), lower) != techs.end();

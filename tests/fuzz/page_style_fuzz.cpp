@@ -12,6 +12,7 @@
 #include "tests/fuzz/fuzz_check.h"
 
 #include <QByteArrayView>
+#include <QStringDecoder>
 
 #include <vector>
 
@@ -67,8 +68,11 @@ PageStyleSources PageWith(const std::vector<std::string_view>& sheets, std::uint
     if (flags & 2)
         sources.colourSchemeMeta = QStringLiteral("dark");
     for (std::string_view sheet : sheets) {
-        sources.sheets.push_back(
-            {PageStyleSheet::Kind::StyleElement, {}, QString::fromUtf8(sheet.data(), qsizetype(sheet.size()))});
+        // A <style> element's text is the page's, where U+FEFF is a
+        // character like any other, even at its start.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        const QString text = decoder(QByteArrayView(sheet.data(), qsizetype(sheet.size())));
+        sources.sheets.push_back({PageStyleSheet::Kind::StyleElement, {}, text});
     }
     return sources;
 }

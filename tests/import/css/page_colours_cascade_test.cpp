@@ -48,9 +48,10 @@ void ExpectColours(const std::vector<PageCase>& cases, const Files& files = {})
         EXPECT_EQ(Shown(ColoursOf(test.page, files)), test.colours) << test.page;
 }
 
-// Every row of the tables below is what Chromium shows for the page (the
-// five colours as the browser check in tools/ reads them, headless, with
-// the rows' files beside the page), unless its comment says otherwise.
+// Every row of the tables below is what Chromium shows for the page: its
+// five colours as read headless through its developer tools, the link
+// forced into each state, with the rows' files beside the page. Where a row
+// was not checked so, its comment says why.
 
 TEST(PageColoursCascade, OriginsImportanceAndOrder)
 {
@@ -120,6 +121,10 @@ TEST(PageColoursCascade, SelectorsAndSpecificity)
         {"<!doctype html><style>:any-link{color:red} a:not(:visited){color:blue} :is(a, #x){color:gray} "
          ":where(a){color:green}</style>",
          "- - #808080 #808080 #808080"},
+        // Only the link is active, not what holds it.
+        {"<!doctype html><style>body:active a{color:red} :active > a{color:red} a:link:visited{color:red} "
+         "a:any-link:not(:link){color:teal} a:not(:visited){color:navy}</style><p>x",
+         "- - #000080 #000080 #008080"},
         {"<!doctype html><style>body:has(a){color:red} html:has(> body){background:navy} "
          "body:has(nav a){color:blue}</style>",
          "#000080 #FF0000 - - -"},
@@ -310,6 +315,28 @@ TEST(PageColoursCascade, AttributesAndStyleSheets)
     });
 }
 
+// Without style sheets or style attributes, the body attributes that are not
+// empty are what the page gives, as the import has always read them, even
+// those the browser takes no colour from.
+TEST(PageColoursCascade, AgreesWithTheBodyAttributesWithoutStyle)
+{
+    for (const char* page : {
+             "<body bgcolor=#fff text=\"black\" link=blue vlink=purple alink=red>",
+             "<BODY BGCOLOR=\"chucknorris\" LINK=\"  \" VLINK=transparent TEXT=\"\">",
+             "<!doctype html><meta name=color-scheme content=dark><body alink=#123><p>x",
+             "<body><p>No colours at all",
+             "<html lang=en><body background=paper.png bgcolor=transparent text=navy link><p>x",
+         }) {
+        const PageReading reading = ReadHtmlFile(page, pageUrl);
+        PageColourTexts set = reading.bodyColours;
+        for (std::optional<QString>& text : set) {
+            if (text && text->isEmpty())
+                text.reset();
+        }
+        EXPECT_EQ(ColoursOf(page), set) << page;
+    }
+}
+
 TEST(PageColoursCascade, TransparencyShownOverWhatLiesBeneath)
 {
     ExpectColours({
@@ -346,6 +373,8 @@ TEST(PageColoursCascade, LinkedAndImportedSheets)
          "@charset \"utf-8\"; @layer a, b; @import 'dark.css'; @namespace svg "
          "url(http://www.w3.org/2000/svg); @import 'links.css';"},
         {"/site/docs/loop.css", "@import 'loop.css'; body{color:maroon}"},
+        {"/site/docs/after-invalid.css", ":unknown{} @foo; @supports foo{} @layer; @import 'dark.css';"},
+        {"/site/docs/after-valid.css", "@supports (foo: bar){} @import 'dark.css';"},
         {"/site/docs/print.css", "@import 'dark.css' print; @import 'links.css' supports(display: nonsense);"},
         {"/site/docs/latin1.css", "body::after{content:'\xe9'} body{color:#abcdef}"},
     };
@@ -361,6 +390,9 @@ TEST(PageColoursCascade, LinkedAndImportedSheets)
             {"<!doctype html><link rel=stylesheet href=late-import.css>", "- #008000 - - -"},
             {"<!doctype html><link rel=stylesheet href=after-layer.css>", "#111111 #EEEEEE - - -"},
             {"<!doctype html><link rel=stylesheet href=loop.css>", "- #800000 - - -"},
+            // Rules the browser cannot read do not count as coming before.
+            {"<!doctype html><link rel=stylesheet href=after-invalid.css>", "#111111 #EEEEEE - - -"},
+            {"<!doctype html><link rel=stylesheet href=after-valid.css>", "- - - - -"},
             {"<!doctype html><link rel=stylesheet href=print.css>", "- - - - -"},
             {"<!doctype html><style>@import 'theme.css';</style><style>@import url(links.css);</style>",
              "#FAFAFA #222222 #0645AD #FAA700 #0B0080"},
@@ -390,6 +422,53 @@ TEST(PageColoursCascade, LinkedAndImportedSheets)
             {"<!doctype html><meta charset=windows-1252><link rel=stylesheet href=latin1.css>", "- #ABCDEF - - -"},
         },
         files);
+}
+
+// The ways sites of today's frameworks and generators set their colours,
+// each cut down to what matters.
+TEST(PageColoursCascade, FrameworkPatterns)
+{
+    ExpectColours({
+        // Variables on :root, a dark theme under an attribute, links through
+        // rgba() of a variable.
+        {"<!doctype html><html data-bs-theme=light><style>:root,[data-bs-theme=light]{--bs-body-color:#212529;"
+         "--bs-body-bg:#fff;--bs-link-color-rgb:13,110,253;--bs-link-hover-color-rgb:10,88,202}"
+         "[data-bs-theme=dark]{--bs-body-color:#dee2e6;--bs-body-bg:#212529}"
+         "body{margin:0;color:var(--bs-body-color);background-color:var(--bs-body-bg)}"
+         "a{color:rgba(var(--bs-link-color-rgb),var(--bs-link-opacity,1))}"
+         "a:hover{--bs-link-color-rgb:var(--bs-link-hover-color-rgb)}</style><body><p>x",
+         "#FFFFFF #212529 #0D6EFD #0D6EFD #0D6EFD"},
+        // Utility classes on the body; links inherit.
+        {"<!doctype html><style>*,::before,::after{--tw-bg-opacity: ;border:0 solid}html{line-height:1.5}"
+         "a{color:inherit;text-decoration:inherit}.bg-white{--tw-bg-opacity:1;background-color:rgb(255 255 255/"
+         "var(--tw-bg-opacity))}.text-slate-900{--tw-text-opacity:1;color:rgb(15 23 42/var(--tw-text-opacity))}"
+         ".dark .dark\\:bg-slate-900{background-color:rgb(15 23 42)}</style>"
+         "<body class='bg-white text-slate-900 antialiased'><p>x",
+         "#FFFFFF #0F172A #0F172A #0F172A #0F172A"},
+        // Everything scoped to the content's container: nothing for the page.
+        {"<!doctype html><style>.markdown-body{color:#1f2328;background-color:#fff}.markdown-body a{color:#0969da}"
+         "</style><body><article class=markdown-body><p>x",
+         "- - - - -"},
+        {"<!doctype html><style>body{font:400 16px/1.5 sans-serif;color:#111;background-color:#fdfdfd}"
+         "a{color:#2a7ae2;text-decoration:none}a:visited{color:#1756a9}a:hover{color:#111}</style><body><p>x",
+         "#FDFDFD #111111 #2A7AE2 #2A7AE2 #1756A9"},
+        // Light and dark from the same variables, the scheme declared.
+        {"<!doctype html><style>:root{color-scheme:light dark;--bg:#fff;--text:#212121;--accent:#0d47a1}"
+         "@media (prefers-color-scheme: dark){:root{--bg:#212121;--text:#dcdcdc;--accent:#ffb300}}"
+         "body{background-color:var(--bg);color:var(--text)}a,a:visited{color:var(--accent)}</style><body><p>x",
+         "#FFFFFF #212121 #0D47A1 #0D47A1 #0D47A1"},
+        // A scheme chosen by an attribute of the body.
+        {"<!doctype html><style>[data-md-color-scheme=default]{--md-default-bg-color:#fff;--md-default-fg-color:"
+         "rgba(0,0,0,.87);--md-typeset-a-color:#4051b5}[data-md-color-scheme=slate]{--md-default-bg-color:"
+         "#1e2129}body{background-color:var(--md-default-bg-color);color:var(--md-default-fg-color)}"
+         ".md-typeset a{color:var(--md-typeset-a-color)}</style><body data-md-color-scheme=default><p>x",
+         "#FFFFFF #212121 - - -"},
+        // A page of old in quirks mode, its links styled in capitals.
+        {"<HTML><HEAD><STYLE TYPE=\"text/css\">A:link{color:#0000FF} A:visited{color:#800080} A:active{"
+         "color:#FF0000} BODY{font-family:Verdana}</STYLE></HEAD><BODY BGCOLOR=\"#FFFFCC\" TEXT=\"#000066\">"
+         "<P>x",
+         "#FFFFCC #000066 #0000FF #FF0000 #800080"},
+    });
 }
 
 // Real-looking pages with their style sheets on disk, read as the program

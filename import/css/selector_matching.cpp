@@ -16,7 +16,7 @@ namespace {
 // selectors are taken as invalid, so that no prelude can exhaust the stack.
 constexpr int maxNesting = 32;
 
-constexpr std::string_view probeHref = "tavelin-probe.html";
+constexpr std::string_view probeHref = "x.html";
 
 // The attributes whose values HTML compares in any ASCII letter case when a
 // selector asks for them, in the order of their names.

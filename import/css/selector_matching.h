@@ -31,8 +31,9 @@ struct ElementAttributes {
 };
 
 // Matches selectors, as a browser parses them, against the model elements
-// of one page: its root and body with their own attributes, and the link
-// <a href="tavelin-probe.html"> (the href the browser check gives it).
+// of one page: its root and body with their own attributes, and a plain
+// link <a href="x.html"> added as the body's last child, whose colours are
+// the page's link colours.
 class SelectorMatcher {
 public:
     SelectorMatcher(const HtmlAttributes& htmlAttributes, const HtmlAttributes& bodyAttributes, bool quirksMode);

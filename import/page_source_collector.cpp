@@ -101,8 +101,7 @@ void PageSourceCollector::EndTag()
 
 void PageSourceCollector::EndStartTag()
 {
-    for (HtmlAttribute& attribute : tagAttributes_)
-        attribute.value.truncate(DecodeAttributeValue(attribute.value.data(), attribute.value.size()));
+    DecodeKeptValues();
     // What a template holds is no part of the page until a script puts it
     // there, and scripts do not run.
     const bool inPage = templateDepth_ == 0;
@@ -139,6 +138,22 @@ void PageSourceCollector::EndStartTag()
         break;
     case TagKind::Other:
         break;
+    }
+}
+
+// Values are decoded once the tag is whole, and only those that are kept:
+// a later body tag's attributes are mostly ones the body has already.
+void PageSourceCollector::DecodeKeptValues()
+{
+    const HtmlAttributes* element = kind_ == TagKind::Body ? &sources_.bodyAttributes
+        : kind_ == TagKind::Html                           ? &sources_.htmlAttributes
+                                                           : nullptr;
+    for (HtmlAttribute& attribute : tagAttributes_) {
+        const int category = kind_ == TagKind::Body ? ColourCategoryOf(attribute.name) : -1;
+        const bool kept = !element || !AttributeValue(*element, attribute.name)
+            || (category >= 0 && !colourValues_[category]);
+        if (kept)
+            attribute.value.truncate(DecodeAttributeValue(attribute.value.data(), attribute.value.size()));
     }
 }
 

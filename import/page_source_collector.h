@@ -63,6 +63,7 @@ public:
 
 private:
     void EndStartTag();
+    void DecodeKeptValues();
     void KeepColourValues();
     void MergeInto(HtmlAttributes& element);
     void DecideMode(bool quirks);

@@ -14,11 +14,16 @@ namespace tavelin {
 // references are decoded once a value is whole, the less-than signs inside
 // a comment cannot end it, and doctypes and CDATA end at the next ">" like
 // the bogus comments they are read as. RCDATA and RAWTEXT are one state.
+// The states come in families, each read by one method, and each family's
+// states stand together, first to last.
 enum class PageTagReader::State {
+    // ReadTag
     Data,
     TagOpen,
     EndTagOpen,
     TagName,
+    SelfClosingStartTag,
+    // ReadAttribute
     BeforeAttributeName,
     AttributeName,
     AfterAttributeName,
@@ -26,7 +31,7 @@ enum class PageTagReader::State {
     AttributeValueQuoted,
     AttributeValueUnquoted,
     AfterAttributeValueQuoted,
-    SelfClosingStartTag,
+    // ReadComment
     MarkupDeclarationOpen,
     MarkupDeclarationOpenDash,
     BogusComment,
@@ -36,16 +41,20 @@ enum class PageTagReader::State {
     CommentEndDash,
     CommentEnd,
     CommentEndBang,
+    // ReadRawText
     RawText,
     RawTextLessThanSign,
     RawTextEndTagOpen,
     RawTextEndTagName,
+    PlainText,
+    // ReadScript
     ScriptData,
     ScriptDataLessThanSign,
     ScriptDataEndTagOpen,
     ScriptDataEndTagName,
     ScriptDataEscapeStart,
     ScriptDataEscapeStartDash,
+    // ReadEscapedScript
     ScriptDataEscaped,
     ScriptDataEscapedDash,
     ScriptDataEscapedDashDash,
@@ -58,7 +67,6 @@ enum class PageTagReader::State {
     ScriptDataDoubleEscapedDashDash,
     ScriptDataDoubleEscapedLessThanSign,
     ScriptDataDoubleEscapeEnd,
-    PlainText,
 };
 
 namespace {
@@ -153,59 +161,40 @@ bool PageTagReader::AtTextToTheEnd() const
     return state_ == State::PlainText;
 }
 
+// Steps with one family's method while the state stays in that family,
+// the states first to last.
+template <qsizetype (PageTagReader::*step)(QStringView, qsizetype), PageTagReader::State first,
+          PageTagReader::State last>
+qsizetype PageTagReader::ReadWhile(QStringView piece, qsizetype at)
+{
+    do
+        at = (this->*step)(piece, at);
+    while (at < piece.size() && state_ >= first && state_ <= last);
+    return at;
+}
+
 void PageTagReader::Read(QStringView piece)
 {
     // Each step either consumes characters from "at" on or moves to a state
-    // that reads the character at "at" again.
+    // that reads the character at "at" again. A family's method goes on
+    // stepping while the state stays in its family, which is most of the
+    // time: a tag's name, a comment, a script's text.
     qsizetype at = 0;
     while (at < piece.size()) {
-        switch (state_) {
-        case State::Data:
-        case State::TagOpen:
-        case State::EndTagOpen:
-        case State::TagName:
-        case State::SelfClosingStartTag:
-            at = ReadTag(piece, at);
-            break;
-        case State::BeforeAttributeName:
-        case State::AttributeName:
-        case State::AfterAttributeName:
-        case State::BeforeAttributeValue:
-        case State::AttributeValueQuoted:
-        case State::AttributeValueUnquoted:
-        case State::AfterAttributeValueQuoted:
-            at = ReadAttribute(piece, at);
-            break;
-        case State::MarkupDeclarationOpen:
-        case State::MarkupDeclarationOpenDash:
-        case State::BogusComment:
-        case State::CommentStart:
-        case State::CommentStartDash:
-        case State::Comment:
-        case State::CommentEndDash:
-        case State::CommentEnd:
-        case State::CommentEndBang:
-            at = ReadComment(piece, at);
-            break;
-        case State::RawText:
-        case State::RawTextLessThanSign:
-        case State::RawTextEndTagOpen:
-        case State::RawTextEndTagName:
-        case State::PlainText:
-            at = ReadRawTextKeepingStyle(piece, at);
-            break;
-        case State::ScriptData:
-        case State::ScriptDataLessThanSign:
-        case State::ScriptDataEndTagOpen:
-        case State::ScriptDataEndTagName:
-        case State::ScriptDataEscapeStart:
-        case State::ScriptDataEscapeStartDash:
-            at = ReadScript(piece, at);
-            break;
-        default:
-            at = ReadEscapedScript(piece, at);
-            break;
-        }
+        if (state_ <= State::SelfClosingStartTag)
+            at = ReadWhile<&PageTagReader::ReadTag, State::Data, State::SelfClosingStartTag>(piece, at);
+        else if (state_ <= State::AfterAttributeValueQuoted)
+            at = ReadWhile<&PageTagReader::ReadAttribute, State::BeforeAttributeName, State::AfterAttributeValueQuoted>(
+                piece, at);
+        else if (state_ <= State::CommentEndBang)
+            at = ReadWhile<&PageTagReader::ReadComment, State::MarkupDeclarationOpen, State::CommentEndBang>(piece, at);
+        else if (state_ <= State::PlainText)
+            at = ReadWhile<&PageTagReader::ReadRawTextKeepingStyle, State::RawText, State::PlainText>(piece, at);
+        else if (state_ <= State::ScriptDataEscapeStartDash)
+            at = ReadWhile<&PageTagReader::ReadScript, State::ScriptData, State::ScriptDataEscapeStartDash>(piece, at);
+        else
+            at = ReadWhile<&PageTagReader::ReadEscapedScript, State::ScriptDataEscaped,
+                           State::ScriptDataDoubleEscapeEnd>(piece, at);
     }
 }
 
@@ -383,7 +372,7 @@ void PageTagReader::Read(QStringView piece)
 
 // Comments, and the bogus comments that doctypes, CDATA sections and
 // processing instructions are read as.
-qsizetype PageTagReader::ReadComment(QStringView piece, qsizetype at)
+[[gnu::always_inline]] inline qsizetype PageTagReader::ReadComment(QStringView piece, qsizetype at)
 {
     const char16_t c = piece[at].unicode();
     switch (state_) {
@@ -431,7 +420,7 @@ qsizetype PageTagReader::ReadComment(QStringView piece, qsizetype at)
 }
 
 // The dashes, "!" and ">" that may end a comment.
-qsizetype PageTagReader::ReadCommentEnd(QStringView piece, qsizetype at)
+[[gnu::always_inline]] inline qsizetype PageTagReader::ReadCommentEnd(QStringView piece, qsizetype at)
 {
     const char16_t c = piece[at].unicode();
     switch (state_) {
@@ -468,7 +457,7 @@ qsizetype PageTagReader::ReadCommentEnd(QStringView piece, qsizetype at)
 // The text of elements whose text is not markup (style, title, textarea,
 // ...), which only their own end tag ends, and that of plaintext, which
 // nothing ends.
-qsizetype PageTagReader::ReadRawText(QStringView piece, qsizetype at)
+[[gnu::always_inline]] inline qsizetype PageTagReader::ReadRawText(QStringView piece, qsizetype at)
 {
     const char16_t c = piece[at].unicode();
     switch (state_) {
@@ -500,13 +489,12 @@ qsizetype PageTagReader::ReadRawText(QStringView piece, qsizetype at)
 // The name of what may be the end tag of the element whose text is being
 // read: a name other than the element's, or one that does not end where an
 // end tag's name may end, goes back to being text, read in textState.
-qsizetype PageTagReader::ReadEndTagNameInText(QStringView piece, qsizetype at, QStringView element, State textState)
+[[gnu::always_inline]] inline qsizetype PageTagReader::ReadEndTagNameInText(QStringView piece, qsizetype at,
+                                                                            QStringView element, State textState)
 {
     const char16_t c = piece[at].unicode();
-    if (IsAsciiAlpha(c)) {
-        AppendToName(piece.sliced(at, 1));
-        return at + 1;
-    }
+    if (IsAsciiAlpha(c))
+        return AppendLettersToName(piece, at);
     if (!EndsEndTagName(c) || !NameIs(element)) {
         state_ = textState;
         return at;
@@ -526,7 +514,7 @@ qsizetype PageTagReader::ReadEndTagNameInText(QStringView piece, qsizetype at, Q
 }
 
 // A script's text up to the "<!--" that escapes it.
-qsizetype PageTagReader::ReadScript(QStringView piece, qsizetype at)
+[[gnu::always_inline]] inline qsizetype PageTagReader::ReadScript(QStringView piece, qsizetype at)
 {
     const char16_t c = piece[at].unicode();
     switch (state_) {
@@ -567,7 +555,7 @@ qsizetype PageTagReader::ReadScript(QStringView piece, qsizetype at)
 
 // A script's text after "<!--", where "<script" hides the "</script>" that
 // would otherwise end it, until a "</script" in turn.
-qsizetype PageTagReader::ReadEscapedScript(QStringView piece, qsizetype at)
+[[gnu::always_inline]] inline qsizetype PageTagReader::ReadEscapedScript(QStringView piece, qsizetype at)
 {
     const char16_t c = piece[at].unicode();
     switch (state_) {
@@ -600,7 +588,7 @@ qsizetype PageTagReader::ReadEscapedScript(QStringView piece, qsizetype at)
 }
 
 // The character after a dash in an escaped script, which c is.
-void PageTagReader::ReadEscapedScriptDash(char16_t c)
+[[gnu::always_inline]] inline void PageTagReader::ReadEscapedScriptDash(char16_t c)
 {
     const bool doubly = state_ == State::ScriptDataDoubleEscapedDash
         || state_ == State::ScriptDataDoubleEscapedDashDash;
@@ -618,7 +606,7 @@ void PageTagReader::ReadEscapedScriptDash(char16_t c)
 
 // What follows "<" in an escaped script: "</script" or "<script", which
 // end and begin the double escape, or an end tag.
-qsizetype PageTagReader::ReadScriptEscapeChange(QStringView piece, qsizetype at)
+[[gnu::always_inline]] inline qsizetype PageTagReader::ReadScriptEscapeChange(QStringView piece, qsizetype at)
 {
     const char16_t c = piece[at].unicode();
     switch (state_) {
@@ -640,10 +628,8 @@ qsizetype PageTagReader::ReadScriptEscapeChange(QStringView piece, qsizetype at)
         return at + 1;
     default: {  // ScriptDataDoubleEscapeStart, ScriptDataDoubleEscapeEnd
         const bool starting = state_ == State::ScriptDataDoubleEscapeStart;
-        if (IsAsciiAlpha(c)) {
-            AppendToName(piece.sliced(at, 1));
-            return at + 1;
-        }
+        if (IsAsciiAlpha(c))
+            return AppendLettersToName(piece, at);
         if (!EndsEndTagName(c)) {
             state_ = starting ? State::ScriptDataEscaped : State::ScriptDataDoubleEscaped;
             return at;
@@ -664,6 +650,17 @@ void PageTagReader::AppendToName(QStringView characters)
             name_[nameLength_] = AsciiLower(c.unicode());
         ++nameLength_;
     }
+}
+
+// The letters from at on, which go on a name that only letters make; gives
+// the position after them.
+qsizetype PageTagReader::AppendLettersToName(QStringView piece, qsizetype at)
+{
+    const qsizetype stop = std::find_if(piece.begin() + at, piece.end(),
+                                        [](QChar c) { return !IsAsciiAlpha(c.unicode()); })
+        - piece.begin();
+    AppendToName(piece.sliced(at, stop - at));
+    return stop;
 }
 
 void PageTagReader::StartTag(bool endTag)
@@ -688,7 +685,8 @@ void PageTagReader::EndTagName()
 void PageTagReader::StartAttribute()
 {
     nameLength_ = 0;
-    attributeName_.resize(0);  // keeps its storage for the next name
+    if (collector_.KeepsAttributes())
+        attributeName_.resize(0);  // keeps its storage for the next name
 }
 
 // Only the first letters of a name are needed to tell tags and text
@@ -724,7 +722,7 @@ void PageTagReader::EmitTag()
 
 // The text of a style element is kept as it is read, up to the end tag,
 // which the collector then takes off again.
-qsizetype PageTagReader::ReadRawTextKeepingStyle(QStringView piece, qsizetype at)
+[[gnu::always_inline]] inline qsizetype PageTagReader::ReadRawTextKeepingStyle(QStringView piece, qsizetype at)
 {
     const bool keeping = collector_.CollectsStyleText();
     const qsizetype next = ReadRawText(piece, at);

@@ -58,6 +58,8 @@ public:
     PageSourceCollector& Collector() { return collector_; }
 
 private:
+    template <qsizetype (PageTagReader::*step)(QStringView, qsizetype), State first, State last>
+    qsizetype ReadWhile(QStringView piece, qsizetype at);
     // Each reads from at on in one family of states and gives the position
     // of the first character it has not consumed.
     qsizetype ReadTag(QStringView piece, qsizetype at);
@@ -81,6 +83,7 @@ private:
     void AppendToValue(QStringView characters);
     void EmitTag();
     void AppendToName(QStringView characters);
+    qsizetype AppendLettersToName(QStringView piece, qsizetype at);
     // Asked of every tag against every known name, so kept where it inlines.
     bool NameIs(QStringView lowerName) const
     {

@@ -1,4 +1,5 @@
 #include "import/css/page_colours_cascade.h"
+#include "import/page_import.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -170,7 +171,7 @@ void BenchmarkStyleElement(benchmark::State& state, const SheetKind& kind)
     const std::string sheet = MakeSheet(kind, std::size_t(state.range(0)) * megabyte);
     PageStyleSources sources;
     sources.baseUrl = QUrl(QStringLiteral("file:///site/page.html"));
-    sources.sheets.push_back({PageStyleSheet::Kind::StyleElement, {}, QString::fromStdString(sheet)});
+    sources.sheets.push_back({PageStyleSheet::Kind::StyleElement, {}, sheet});
     const StyleSheetLoader none = [](const QUrl&) { return std::optional<QByteArray>(); };
     for (auto _ : state)
         Compute(sources, none);
@@ -184,12 +185,25 @@ void BenchmarkLinkedSheet(benchmark::State& state, const SheetKind& kind)
     const QByteArray file(made.data(), qsizetype(made.size()));
     PageStyleSources sources;
     sources.baseUrl = QUrl(QStringLiteral("file:///site/page.html"));
-    sources.sheets.push_back(
-        {PageStyleSheet::Kind::LinkElement, {{"rel", "stylesheet"}, {"href", "theme.css"}}, QString()});
+    sources.sheets.push_back({PageStyleSheet::Kind::LinkElement, {{"rel", "stylesheet"}, {"href", "theme.css"}}, {}});
     const StyleSheetLoader load = [&](const QUrl&) { return std::optional<QByteArray>(file); };
     for (auto _ : state)
         Compute(sources, load);
     SetCounters(state, made.size(), PeakMemoryMultiple(made.size(), [&] { Compute(sources, load); }));
+}
+
+// The whole import of a page file that holds its style in a <style>
+// element: the page decoded and read, then the cascade.
+void BenchmarkWholeImport(benchmark::State& state, const SheetKind& kind)
+{
+    const std::string sheet = MakeSheet(kind, std::size_t(state.range(0)) * megabyte);
+    const QByteArray page = "<!DOCTYPE html><html><head><title>Notes</title><style>"
+        + QByteArray(sheet.data(), qsizetype(sheet.size())) + "</style></head><body><p>Text</p></body></html>";
+    const QString path = QStringLiteral("/nonexistent/page.html");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ImportPageColours(page, path));
+    SetCounters(state, sheet.size(),
+                PeakMemoryMultiple(sheet.size(), [&] { benchmark::DoNotOptimize(ImportPageColours(page, path)); }));
 }
 
 void RegisterBenchmarks()
@@ -198,6 +212,12 @@ void RegisterBenchmarks()
         benchmark::RegisterBenchmark((std::string("StyleElement/") + kind.name).c_str(), BenchmarkStyleElement, kind)
             ->Arg(1)
             ->Arg(10)
+            ->Arg(50)
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (const SheetKind& kind : sheetKinds) {
+        benchmark::RegisterBenchmark((std::string("WholeImport/") + kind.name).c_str(), BenchmarkWholeImport, kind)
+            ->Arg(1)
             ->Arg(50)
             ->Unit(benchmark::kMillisecond);
     }

@@ -81,7 +81,7 @@ void PageSourceCollector::AppendToValue(QStringView characters)
             value += characters;
         return;
     }
-    const qsizetype room = maxKeptText - keptText_;
+    const qsizetype room = std::max<qsizetype>(0, maxKeptText - keptText_);
     value += characters.first(std::min(room, characters.size()));
     keptText_ += std::min(room, characters.size());
 }
@@ -117,11 +117,11 @@ void PageSourceCollector::EndStartTag()
     case TagKind::Style:
         collectingStyle_ = roomForSheet;
         if (roomForSheet)
-            sources_.sheets.push_back({PageStyleSheet::Kind::StyleElement, std::move(tagAttributes_), QString()});
+            sources_.sheets.push_back({PageStyleSheet::Kind::StyleElement, std::move(tagAttributes_), {}});
         break;
     case TagKind::Link:
         if (roomForSheet)
-            sources_.sheets.push_back({PageStyleSheet::Kind::LinkElement, std::move(tagAttributes_), QString()});
+            sources_.sheets.push_back({PageStyleSheet::Kind::LinkElement, std::move(tagAttributes_), {}});
         break;
     case TagKind::Meta: {
         const std::optional<QString> name = AttributeValue(tagAttributes_, u"name");
@@ -186,19 +186,31 @@ void PageSourceCollector::AppendStyleText(QStringView text)
 {
     if (!collectingStyle_)
         return;
-    const qsizetype kept = std::min(maxKeptText - keptText_, text.size());
-    sources_.sheets.back().text += text.first(kept);
-    keptText_ += kept;
-    if (kept < text.size())
-        collectingStyle_ = false;  // the text is cut here, and so is not ended by the end tag
+    // A character takes at most three bytes of UTF-8 for each of its code
+    // units. Past the bound the text is cut between two pieces, where no
+    // character is split, and the end tag no longer ends it.
+    if (keptText_ + 3 * text.size() > maxKeptText) {
+        KeepStyleText();
+        return;
+    }
+    const std::size_t before = styleText_.size();
+    styleText_.AppendUtf16(text);
+    keptText_ += qsizetype(styleText_.size() - before);
 }
 
 void PageSourceCollector::EndStyleText()
 {
     if (!collectingStyle_)
         return;
+    styleText_.Chop(styleEndTag.size());
+    KeepStyleText();
+}
+
+void PageSourceCollector::KeepStyleText()
+{
     collectingStyle_ = false;
-    sources_.sheets.back().text.chop(styleEndTag.size());
+    sources_.sheets.back().text = styleText_.Take();
+    styleText_ = css::PreparedStyleText();
 }
 
 void PageSourceCollector::NoteText(QStringView text)
@@ -234,6 +246,8 @@ PageStyleSources PageSourceCollector::TakeSources()
     // with nothing but white space and comments, is in quirks mode.
     if (!modeDecided_)
         DecideMode(true);
+    if (collectingStyle_)
+        KeepStyleText();  // a style element the page never closes
     return std::move(sources_);
 }
 

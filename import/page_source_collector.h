@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/page_colours.h"
+#include "import/css/style_sheet_decoding.h"
 #include "import/page_style_sources.h"
 
 #include <QString>
@@ -67,6 +68,7 @@ private:
     void KeepColourValues();
     void MergeInto(HtmlAttributes& element);
     void DecideMode(bool quirks);
+    void KeepStyleText();
 
     std::optional<qsizetype> colourValueLimit_;
     TagKind kind_ = TagKind::Other;
@@ -83,6 +85,7 @@ private:
     std::optional<QString> baseHref_;
     int templateDepth_ = 0;
     bool collectingStyle_ = false;
+    css::PreparedStyleText styleText_;  // the text of the style element being read
     bool modeDecided_ = false;
     QString bogusComment_;
 };

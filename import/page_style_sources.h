@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace tavelin {
@@ -38,7 +39,10 @@ struct PageStyleSheet {
 
     Kind kind = Kind::StyleElement;
     HtmlAttributes attributes;  // of the <style> or <link> start tag
-    QString text;               // a <style> element's text
+    // A <style> element's text, ready for the style sheet tokenizer: UTF-8,
+    // its line ends and form feeds LF and its NULs U+FFFD. Kept so from the
+    // start, a large style element takes its own size once, not three times.
+    std::string text;
 };
 
 // What a page gives the cascade of its colours: the attributes of its root

@@ -93,7 +93,7 @@ void PageStyleSheets::Read(const PageStyleSources& sources)
         if (!Applies(sheet))
             continue;
         if (sheet.kind == PageStyleSheet::Kind::StyleElement)
-            ReadSheet(StyleSheetText(sheet.text), sources.baseUrl, sources.encoding, CascadeLayers::Root, 0);
+            ReadSheet(Note(sheet.text), sources.baseUrl, sources.encoding, CascadeLayers::Root, 0);
         else
             ReadLinked(sheet, sources);
     }
@@ -138,13 +138,12 @@ void PageStyleSheets::ReadFile(const QUrl& url, const QByteArray& environmentEnc
     const QByteArray encoding = StyleSheetEncoding(*bytes, environmentEncoding).toByteArray();
     std::string text = DecodeStyleSheet(*bytes, environmentEncoding);
     bytes.reset();
-    ReadSheet(std::move(text), url, encoding, layer, depth);
+    ReadSheet(Keep(std::move(text)), url, encoding, layer, depth);
 }
 
-void PageStyleSheets::ReadSheet(std::string text, const QUrl& url, const QByteArray& encoding, CascadeLayers::Id layer,
-                                int depth)
+void PageStyleSheets::ReadSheet(std::string_view kept, const QUrl& url, const QByteArray& encoding,
+                                CascadeLayers::Id layer, int depth)
 {
-    const std::string& kept = Keep(std::move(text));
     importing_.push_back(url);
     Importer importer(*this, url, encoding, depth);
     RuleCollector collector(cascade_, selectors_, layer, &importer);
@@ -166,6 +165,14 @@ const std::string& PageStyleSheets::Keep(std::string text)
 {
     cascade_.NoteBytesRead(text.size());
     return texts_.emplace_back(std::move(text));
+}
+
+// A style element's text, which the page's sources keep as long as the
+// cascade reads it, is read where it lies.
+std::string_view PageStyleSheets::Note(std::string_view text)
+{
+    cascade_.NoteBytesRead(text.size());
+    return text;
 }
 
 }  // namespace tavelin::css

@@ -43,9 +43,11 @@ private:
     bool Applies(const PageStyleSheet& sheet) const;
     void ReadLinked(const PageStyleSheet& sheet, const PageStyleSources& sources);
     void ReadFile(const QUrl& url, const QByteArray& environmentEncoding, CascadeLayers::Id layer, int depth);
-    void ReadSheet(std::string text, const QUrl& url, const QByteArray& encoding, CascadeLayers::Id layer, int depth);
+    void ReadSheet(std::string_view kept, const QUrl& url, const QByteArray& encoding, CascadeLayers::Id layer,
+                   int depth);
     void ReadStyleAttribute(const HtmlAttributes& attributes, Target target);
     const std::string& Keep(std::string text);
+    std::string_view Note(std::string_view text);
 
     PageCascade& cascade_;
     const SelectorMatcher& selectors_;

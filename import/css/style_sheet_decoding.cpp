@@ -5,63 +5,16 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace tavelin::css {
 
 namespace {
 
 constexpr char32_t replacementCharacter = 0xFFFD;
-
-// Text put together a character at a time as the tokenizer wants it: UTF-8,
-// CR LF, CR and form feed made LF, NUL and surrogates made U+FFFD.
-class PreparedText {
-public:
-    explicit PreparedText(qsizetype sizeHint) { text_.reserve(std::size_t(sizeHint)); }
-
-    void Append(char32_t c)
-    {
-        const bool afterCr = afterCr_;
-        afterCr_ = c == '\r';
-        if (c == '\n' && afterCr)
-            return;
-        if (c == '\r' || c == '\f')
-            c = '\n';
-        else if (c == 0 || (c >= 0xD800 && c <= 0xDFFF))
-            c = replacementCharacter;
-        AppendUtf8(c);
-    }
-
-    // Bytes that are whole UTF-8 characters, none of them a line end or NUL.
-    void AppendPlain(const char* bytes, std::size_t size)
-    {
-        if (size == 0)
-            return;
-        text_.append(bytes, size);
-        afterCr_ = false;
-    }
-
-    std::string Take() { return std::move(text_); }
-
-private:
-    void AppendUtf8(char32_t c)
-    {
-        if (c < 0x80) {
-            text_ += char(c);
-        } else if (c < 0x800) {
-            text_ += {char(0xC0 | (c >> 6)), char(0x80 | (c & 0x3F))};
-        } else if (c < 0x10000) {
-            text_ += {char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)), char(0x80 | (c & 0x3F))};
-        } else {
-            text_ += {char(0xF0 | (c >> 18)), char(0x80 | ((c >> 12) & 0x3F)), char(0x80 | ((c >> 6) & 0x3F)),
-                      char(0x80 | (c & 0x3F))};
-        }
-    }
-
-    std::string text_;
-    bool afterCr_ = false;
-};
 
 bool IsPlainAscii(unsigned char byte)
 {
@@ -107,7 +60,7 @@ qsizetype WellFormedUtf8Length(QByteArrayView bytes, qsizetype at)
 // again.
 std::string DecodeUtf8(QByteArrayView bytes)
 {
-    PreparedText text(bytes.size());
+    PreparedStyleText text(bytes.size());
     qsizetype at = 0;
     while (at < bytes.size()) {
         qsizetype plain = at;
@@ -135,19 +88,6 @@ std::string DecodeUtf8(QByteArrayView bytes)
     return text.Take();
 }
 
-void AppendUtf16(PreparedText& text, QStringView units)
-{
-    for (qsizetype at = 0; at < units.size(); ++at) {
-        const char16_t unit = units[at].unicode();
-        if (QChar::isHighSurrogate(unit) && at + 1 < units.size() && QChar::isLowSurrogate(units[at + 1].unicode())) {
-            text.Append(QChar::surrogateToUcs4(unit, units[at + 1].unicode()));
-            ++at;
-        } else {
-            text.Append(unit);
-        }
-    }
-}
-
 // UTF-16 read two bytes at a time. A last odd byte, or a high surrogate
 // that the text ends on, makes one U+FFFD, as in the Encoding Standard.
 std::string DecodeUtf16(QByteArrayView bytes, bool bigEndian)
@@ -161,8 +101,8 @@ std::string DecodeUtf16(QByteArrayView bytes, bool bigEndian)
     const bool oddByte = bytes.size() % 2 != 0;
     if (oddByte && !units.isEmpty() && units.back().isHighSurrogate())
         units.chop(1);
-    PreparedText text(bytes.size());
-    AppendUtf16(text, units);
+    PreparedStyleText text(bytes.size());
+    text.AppendUtf16(units);
     if (oddByte)
         text.Append(replacementCharacter);
     return text.Take();
@@ -170,7 +110,7 @@ std::string DecodeUtf16(QByteArrayView bytes, bool bigEndian)
 
 std::string DecodeUserDefined(QByteArrayView bytes)
 {
-    PreparedText text(bytes.size());
+    PreparedStyleText text(bytes.size());
     for (const char byte : bytes)
         text.Append((unsigned char)byte < 0x80 ? char32_t(byte) : char32_t(0xF780 + (unsigned char)byte - 0x80));
     return text.Take();
@@ -187,8 +127,8 @@ std::string DecodeWithQt(QByteArrayView bytes, QByteArrayView encoding)
     // when none are waiting.
     if (QString(decoder(QByteArrayView("\n"))) != u"\n")
         units += QChar::ReplacementCharacter;
-    PreparedText text(units.size());
-    AppendUtf16(text, units);
+    PreparedStyleText text(units.size());
+    text.AppendUtf16(units);
     return text.Take();
 }
 
@@ -262,10 +202,91 @@ std::string DecodeStyleSheet(QByteArrayView bytes, QByteArrayView environmentEnc
     return DecodeWithQt(body, encoding);
 }
 
+void PreparedStyleText::AppendUtf8(char32_t c)
+{
+    if (c < 0x80) {
+        text_ += char(c);
+    } else if (c < 0x800) {
+        text_ += {char(0xC0 | (c >> 6)), char(0x80 | (c & 0x3F))};
+    } else if (c < 0x10000) {
+        text_ += {char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)), char(0x80 | (c & 0x3F))};
+    } else {
+        text_ += {char(0xF0 | (c >> 18)), char(0x80 | ((c >> 12) & 0x3F)), char(0x80 | ((c >> 6) & 0x3F)),
+                  char(0x80 | (c & 0x3F))};
+    }
+}
+
+void PreparedStyleText::Append(char32_t c)
+{
+    const bool afterCr = afterCr_;
+    afterCr_ = c == '\r';
+    if (c == '\n' && afterCr)
+        return;
+    if (c == '\r' || c == '\f')
+        c = '\n';
+    else if (c == 0 || (c >= 0xD800 && c <= 0xDFFF))
+        c = replacementCharacter;
+    AppendUtf8(c);
+}
+
+void PreparedStyleText::AppendPlain(const char* bytes, std::size_t size)
+{
+    if (size == 0)
+        return;
+    text_.append(bytes, size);
+    afterCr_ = false;
+}
+
+void PreparedStyleText::AppendUtf16(QStringView units)
+{
+    qsizetype at = 0;
+    if (highSurrogate_ && !units.isEmpty()) {
+        const char16_t high = std::exchange(highSurrogate_, 0);
+        if (QChar::isLowSurrogate(units[0].unicode())) {
+            Append(QChar::surrogateToUcs4(high, units[0].unicode()));
+            at = 1;
+        } else {
+            Append(high);
+        }
+    }
+    while (at < units.size()) {
+        // Most of a style sheet is plain ASCII, copied a run at a time.
+        const qsizetype run = std::find_if(units.begin() + at, units.end(),
+                                           [](QChar c) { return c.unicode() >= 0x80 || !IsPlainAscii(c.unicode()); })
+            - units.begin();
+        if (run > at) {
+            const std::size_t end = text_.size();
+            text_.resize(end + std::size_t(run - at));
+            std::transform(units.begin() + at, units.begin() + run, text_.begin() + std::ptrdiff_t(end),
+                           [](QChar c) { return char(c.unicode()); });
+            afterCr_ = false;
+            at = run;
+            continue;
+        }
+        const char16_t unit = units[at].unicode();
+        if (QChar::isHighSurrogate(unit) && at + 1 == units.size()) {
+            highSurrogate_ = unit;  // its low surrogate may begin the next piece
+        } else if (QChar::isHighSurrogate(unit) && QChar::isLowSurrogate(units[at + 1].unicode())) {
+            Append(QChar::surrogateToUcs4(unit, units[at + 1].unicode()));
+            ++at;
+        } else {
+            Append(unit);
+        }
+        ++at;
+    }
+}
+
+std::string PreparedStyleText::Take()
+{
+    if (highSurrogate_)
+        Append(std::exchange(highSurrogate_, 0));
+    return std::move(text_);
+}
+
 std::string StyleSheetText(QStringView text)
 {
-    PreparedText prepared(text.size());
-    AppendUtf16(prepared, text);
+    PreparedStyleText prepared(text.size());
+    prepared.AppendUtf16(text);
     return prepared.Take();
 }
 

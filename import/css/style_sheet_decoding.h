@@ -3,9 +3,35 @@
 #include <QByteArrayView>
 #include <QStringView>
 
+#include <algorithm>
 #include <string>
 
 namespace tavelin::css {
+
+// Text put together as the tokenizer wants it: UTF-8, CR LF, CR and form
+// feed made LF, NUL and lone surrogates made U+FFFD. It may come in pieces
+// that split a CR LF or a surrogate pair, as a page's text does.
+class PreparedStyleText {
+public:
+    explicit PreparedStyleText(qsizetype sizeHint = 0) { text_.reserve(std::size_t(sizeHint)); }
+
+    void Append(char32_t c);
+    // Bytes that are whole UTF-8 characters, none of them a line end or NUL.
+    void AppendPlain(const char* bytes, std::size_t size);
+    void AppendUtf16(QStringView units);
+
+    std::size_t size() const { return text_.size(); }
+    // Takes the last size bytes off again: an end tag that was read as text.
+    void Chop(std::size_t size) { text_.resize(text_.size() - std::min(size, text_.size())); }
+    std::string Take();
+
+private:
+    void AppendUtf8(char32_t c);
+
+    std::string text_;
+    bool afterCr_ = false;
+    char16_t highSurrogate_ = 0;
+};
 
 // The encoding a style sheet's bytes are decoded with, as browsers choose
 // it: the one a byte-order mark names (UTF-8, UTF-16LE, UTF-16BE); else the

@@ -72,7 +72,7 @@ PageStyleSources PageWith(const std::vector<std::string_view>& sheets, std::uint
         // character like any other, even at its start.
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
         const QString text = decoder(QByteArrayView(sheet.data(), qsizetype(sheet.size())));
-        sources.sheets.push_back({PageStyleSheet::Kind::StyleElement, {}, text});
+        sources.sheets.push_back({PageStyleSheet::Kind::StyleElement, {}, css::StyleSheetText(text)});
     }
     return sources;
 }

@@ -12,7 +12,7 @@ namespace {
 PageStyleSources SourcesOf(const QString& page)
 {
     std::vector<PageStyleSources> readings;
-    for (const qsizetype pieceSize : {page.size() + 1, qsizetype(1), qsizetype(7)}) {
+    for (const qsizetype pieceSize : {page.size() + 1, qsizetype(1), qsizetype(2), qsizetype(7)}) {
         PageTagReader reader;
         for (qsizetype at = 0; at < page.size(); at += pieceSize)
             reader.Read(QStringView(page).sliced(at, std::min(pieceSize, page.size() - at)));
@@ -23,7 +23,7 @@ PageStyleSources SourcesOf(const QString& page)
         EXPECT_EQ(reading.bodyAttributes, readings[0].bodyAttributes) << page.toStdString();
         EXPECT_EQ(reading.sheets.size(), readings[0].sheets.size()) << page.toStdString();
         for (std::size_t i = 0; i < std::min(reading.sheets.size(), readings[0].sheets.size()); ++i)
-            EXPECT_EQ(reading.sheets[i].text, readings[0].sheets[i].text) << page.toStdString();
+            EXPECT_EQ(reading.sheets[i].text, readings[0].sheets[i].text) << page.toStdString() << " " << i;
         EXPECT_EQ(reading.quirksMode, readings[0].quirksMode) << page.toStdString();
     }
     return readings[0];
@@ -34,7 +34,7 @@ QStringList SheetTexts(const PageStyleSources& sources)
     QStringList texts;
     for (const PageStyleSheet& sheet : sources.sheets)
         texts.append(sheet.kind == PageStyleSheet::Kind::StyleElement
-                         ? sheet.text
+                         ? QString::fromStdString(sheet.text)
                          : QStringLiteral("link ") + AttributeValue(sheet.attributes, u"href").value_or("?"));
     return texts;
 }
@@ -60,6 +60,17 @@ TEST(PageStyleSources, StyleSheetsInDocumentOrder)
     };
     for (const auto& c : cases)
         EXPECT_EQ(SheetTexts(SourcesOf(QString::fromUtf8(c.page))), c.sheets) << c.page;
+}
+
+// A style element's text is kept as the tokenizer reads it, whatever piece
+// boundary splits a CR LF or a character beyond the basic plane.
+TEST(PageStyleSources, StyleTextIsKeptAsTheTokenizerReadsIt)
+{
+    const QString page = QStringLiteral("<style>a{}\r\nb{content:'\U0001F600'}\r\f") + QChar(0) + u'\r'
+        + QStringLiteral("</style>");
+    const PageStyleSources sources = SourcesOf(page);
+    ASSERT_EQ(sources.sheets.size(), 1u);
+    EXPECT_EQ(sources.sheets[0].text, "a{}\nb{content:'\xF0\x9F\x98\x80'}\n\n\xEF\xBF\xBD\n");
 }
 
 TEST(PageStyleSources, RootAndBodyAttributesMergeAsTheBrowserMergesThem)

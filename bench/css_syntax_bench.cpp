@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QFile>
 
+#include "bench/peak_memory.h"
+
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -113,34 +115,6 @@ void Parse(std::string_view sheet)
     CountingVisitor visitor;
     parser.ParseStyleSheet(visitor);
     benchmark::DoNotOptimize(visitor.tokens);
-}
-
-std::size_t StatusKilobytes(const QByteArray& field)
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(field.size()).trimmed().split(' ').first().toULongLong();
-    return 0;
-}
-
-// The memory that reading a sheet takes at its peak, beyond what the
-// process held before, as a multiple of the sheet's size. Freed memory that
-// the allocator still holds would hide part of the peak, so it goes back to
-// the system first; writing 5 to clear_refs resets the peak the kernel
-// records.
-template <typename Work> double PeakMemoryMultiple(std::size_t sheetSize, Work work)
-{
-    malloc_trim(0);
-    QFile clearRefs("/proc/self/clear_refs");
-    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
-        return 0;
-    clearRefs.close();
-    const std::size_t before = StatusKilobytes("VmRSS:");
-    work();
-    return double(StatusKilobytes("VmHWM:") - before) * 1024 / double(sheetSize);
 }
 
 void SetCounters(benchmark::State& state, std::size_t megabytes)

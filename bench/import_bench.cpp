@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QFile>
 
+#include "bench/peak_memory.h"
+
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -97,33 +99,6 @@ void Import(const QByteArray& bytes)
     benchmark::DoNotOptimize(ReadBodyColoursOfHtmlFile(bytes));
 }
 
-qsizetype StatusKilobytes(const QByteArray& field)
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(field.size()).trimmed().split(' ').first().toLongLong();
-    return 0;
-}
-
-// The memory one import takes at its peak, beyond what the process held
-// before it, as a multiple of the file size. Freed memory that the allocator
-// still holds would hide part of the peak, so it goes back to the system
-// first; writing 5 to clear_refs resets the peak the kernel records.
-double PeakMemoryMultiple(const QByteArray& bytes)
-{
-    malloc_trim(0);
-    QFile clearRefs("/proc/self/clear_refs");
-    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
-        return 0;
-    clearRefs.close();
-    const qsizetype before = StatusKilobytes("VmRSS:");
-    Import(bytes);
-    return double(StatusKilobytes("VmHWM:") - before) * 1024 / double(bytes.size());
-}
-
 // An import in the program is a one-off: its file has just been read and
 // its strings get fresh memory from the system. So that small runs do not
 // find their input in the processor's cache where large runs cannot, every
@@ -147,7 +122,7 @@ void BenchmarkImport(benchmark::State& state, const PageKind& kind)
     state.SetBytesProcessed(state.iterations() * bytes.size());
     state.counters["time_per_MB"] = benchmark::Counter(double(state.iterations() * megabytes),
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["peak_x_file"] = PeakMemoryMultiple(bytes);
+    state.counters["peak_x_file"] = PeakMemoryMultiple(std::size_t(bytes.size()), [&] { Import(bytes); });
 }
 
 void RegisterImportBenchmarks()

@@ -14,8 +14,10 @@ namespace tavelin {
 // would be wrong here (it pairs "K" with the Kelvin sign and turns U+0130
 // into two characters) and slow.
 
+// Also int, as a tokenizer reads code points with -1 for the end of its text.
 template <typename Char>
-concept Character = std::same_as<Char, char> || std::same_as<Char, char16_t> || std::same_as<Char, char32_t>;
+concept Character =
+    std::same_as<Char, char> || std::same_as<Char, char16_t> || std::same_as<Char, char32_t> || std::same_as<Char, int>;
 
 template <Character Char> constexpr Char AsciiLower(Char c)
 {

@@ -1,5 +1,7 @@
 #include "import/css/css_tokenizer.h"
 
+#include "core/ascii.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -14,21 +16,6 @@ constexpr char32_t replacementCharacter = 0xFFFD;
 // of its own, so that no more than a quarter of a block is ever left unused.
 constexpr std::size_t keptBlockSize = 16 * 1024;
 
-bool IsDigit(int c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool IsHexDigit(int c)
-{
-    return IsDigit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f');
-}
-
-int HexValue(int c)
-{
-    return IsDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10;
-}
-
 bool IsNameStart(int c)
 {
     return ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || c == '_' || c >= 0x80;
@@ -36,7 +23,7 @@ bool IsNameStart(int c)
 
 bool IsName(int c)
 {
-    return IsNameStart(c) || IsDigit(c) || c == '-';
+    return IsNameStart(c) || IsAsciiDigit(c) || c == '-';
 }
 
 // Carriage return and form feed are made line feeds before tokenizing; they
@@ -126,7 +113,7 @@ bool OverflowsDouble(std::string_view repr)
     while (at < repr.size() && repr[at] == '0')
         ++at;
     std::size_t integerDigits = 0;
-    while (at < repr.size() && IsDigit(repr[at]))
+    while (at < repr.size() && IsAsciiDigit(repr[at]))
         ++integerDigits, ++at;
     if (integerDigits > 0) {
         magnitude = (long long)integerDigits;
@@ -188,10 +175,10 @@ bool Tokenizer::StartsNumber() const
 {
     const int c = Peek();
     if (c == '+' || c == '-')
-        return IsDigit(Peek(1)) || (Peek(1) == '.' && IsDigit(Peek(2)));
+        return IsAsciiDigit(Peek(1)) || (Peek(1) == '.' && IsAsciiDigit(Peek(2)));
     if (c == '.')
-        return IsDigit(Peek(1));
-    return IsDigit(c);
+        return IsAsciiDigit(Peek(1));
+    return IsAsciiDigit(c);
 }
 
 Token Tokenizer::Next()
@@ -227,7 +214,7 @@ void Tokenizer::ConsumeToken(Token& token)
         while (IsWhitespace(Peek()))
             ++at_;
         token.type = TokenType::Whitespace;
-    } else if (IsDigit(c)) {
+    } else if (IsAsciiDigit(c)) {
         ConsumeNumeric(token);
     } else if (IsNameStart(c)) {
         ConsumeIdentLike(token);
@@ -333,20 +320,20 @@ double Tokenizer::ConsumeNumber(bool& integer)
     const std::size_t start = at_;
     if (Peek() == '+' || Peek() == '-')
         ++at_;
-    while (IsDigit(Peek()))
+    while (IsAsciiDigit(Peek()))
         ++at_;
-    if (Peek() == '.' && IsDigit(Peek(1))) {
+    if (Peek() == '.' && IsAsciiDigit(Peek(1))) {
         at_ += 2;
         integer = false;
-        while (IsDigit(Peek()))
+        while (IsAsciiDigit(Peek()))
             ++at_;
     }
     if ((Peek() | 0x20) == 'e') {
         const std::size_t sign = Peek(1) == '+' || Peek(1) == '-' ? 1 : 0;
-        if (IsDigit(Peek(1 + sign))) {
+        if (IsAsciiDigit(Peek(1 + sign))) {
             at_ += 2 + sign;
             integer = false;
-            while (IsDigit(Peek()))
+            while (IsAsciiDigit(Peek()))
                 ++at_;
         }
     }
@@ -521,15 +508,15 @@ template <typename Sink> void Tokenizer::ResolveEscape(Sink& sink)
         AppendUtf8(sink, replacementCharacter);
         return;
     }
-    if (!IsHexDigit(Peek())) {
+    if (!IsAsciiHexDigit(Peek())) {
         const std::size_t length = CharacterLength(text_, at_);
         sink.Append(text_.substr(at_, length));
         at_ += length;
         return;
     }
     char32_t value = 0;
-    for (int digits = 0; digits < 6 && IsHexDigit(Peek()); ++digits)
-        value = value * 16 + HexValue(text_[at_++]);
+    for (int digits = 0; digits < 6 && IsAsciiHexDigit(Peek()); ++digits)
+        value = value * 16 + HexDigitValue(text_[at_++]);
     if (Peek() == '\r' && Peek(1) == '\n')
         ++at_;
     if (IsWhitespace(Peek()))

@@ -1,6 +1,7 @@
 #include "import/css/page_style_sheets.h"
 
 #include "core/ascii.h"
+#include "core/text_trim.h"
 #include "import/css/css_parser.h"
 #include "import/css/media_queries.h"
 #include "import/css/rule_collector.h"
@@ -11,15 +12,6 @@
 namespace tavelin::css {
 
 namespace {
-
-QStringView TrimmedOfWhitespace(QStringView text)
-{
-    while (!text.isEmpty() && IsAsciiWhitespace(text.front().unicode()))
-        text = text.mid(1);
-    while (!text.isEmpty() && IsAsciiWhitespace(text.back().unicode()))
-        text.chop(1);
-    return text;
-}
 
 // Whether the white-space-separated words of list hold word, in any ASCII
 // letter case.
@@ -107,7 +99,7 @@ bool PageStyleSheets::Applies(const PageStyleSheet& sheet) const
         && (!IsStyleSheetLink(sheet) || AttributeValue(sheet.attributes, u"disabled")))
         return false;
     const QString type = AttributeValue(sheet.attributes, u"type").value_or(QString());
-    if (!type.isEmpty() && !EqualsIgnoringAsciiCase(TrimmedOfWhitespace(type), u"text/css"))
+    if (!type.isEmpty() && !EqualsIgnoringAsciiCase(TrimAsciiWhitespace(type), u"text/css"))
         return false;
     const std::optional<QString> title = TitleOf(sheet);
     if (title && title != preferredTitle_)
@@ -118,7 +110,7 @@ bool PageStyleSheets::Applies(const PageStyleSheet& sheet) const
 
 void PageStyleSheets::ReadLinked(const PageStyleSheet& sheet, const PageStyleSources& sources)
 {
-    const QStringView href = TrimmedOfWhitespace(AttributeValue(sheet.attributes, u"href").value_or(QString()));
+    const QStringView href = TrimAsciiWhitespace(AttributeValue(sheet.attributes, u"href").value_or(QString()));
     if (href.isEmpty())
         return;
     ReadFile(sources.baseUrl.resolved(QUrl(href.toString())), sources.encoding, CascadeLayers::Root, 0);

@@ -56,14 +56,16 @@ void PageSourceCollector::BeginTag(TagKind kind, bool endTag)
     }
 }
 
-void PageSourceCollector::BeginAttribute(const QString& name)
+void PageSourceCollector::BeginAttribute(QStringView name)
 {
     valueAttribute_ = -1;
+    if (qsizetype(tagAttributes_.size()) >= maxAttributes)
+        return;
     const bool seen = std::any_of(tagAttributes_.begin(), tagAttributes_.end(),
                                   [&](const HtmlAttribute& attribute) { return attribute.name == name; });
-    if (seen || tagAttributes_.size() >= maxAttributes)
+    if (seen)
         return;
-    tagAttributes_.push_back({name, QString()});
+    tagAttributes_.push_back({name.toString(), QString()});
     valueAttribute_ = tagAttributes_.size() - 1;
 }
 

@@ -31,7 +31,7 @@ public:
     void BeginTag(TagKind kind, bool endTag);
     bool KeepsAttributes() const { return keepsAttributes_; }
     // name is in lower case; the first of two equal names in a tag counts.
-    void BeginAttribute(const QString& name);
+    void BeginAttribute(QStringView name);
     void AppendToValue(QStringView characters);
     void EndTag();
 

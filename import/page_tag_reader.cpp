@@ -685,24 +685,34 @@ void PageTagReader::EndTagName()
 void PageTagReader::StartAttribute()
 {
     nameLength_ = 0;
-    if (collector_.KeepsAttributes())
-        attributeName_.resize(0);  // keeps its storage for the next name
 }
 
 // Only the first letters of a name are needed to tell tags and text
-// elements apart; the attributes that are kept need the whole name.
+// elements apart, and most attribute names fit in them; the attributes that
+// are kept need the whole name, which a longer one is copied out for.
 void PageTagReader::AppendToAttributeName(QStringView characters)
 {
+    const qsizetype before = nameLength_;
     AppendToName(characters);
-    if (!collector_.KeepsAttributes() || attributeName_.size() > maxAttributeName)
+    if (!collector_.KeepsAttributes() || nameLength_ <= qsizetype(name_.size()))
         return;
-    for (const QChar c : characters.first(std::min(characters.size(), maxAttributeName + 1 - attributeName_.size())))
-        attributeName_ += QChar(AsciiLower(c.unicode()));
+    if (before <= qsizetype(name_.size()))
+        attributeName_ = QStringView(name_.data(), before).toString();  // the name has just grown long
+    else if (attributeName_.size() > maxAttributeName)
+        return;
+    const qsizetype from = attributeName_.size();
+    attributeName_ += characters.first(std::min(characters.size(), maxAttributeName + 1 - from));
+    std::transform(attributeName_.begin() + from, attributeName_.end(), attributeName_.begin() + from,
+                   [](QChar c) { return QChar(AsciiLower(c.unicode())); });
 }
 
 void PageTagReader::EndAttributeName()
 {
-    if (collector_.KeepsAttributes() && attributeName_.size() <= maxAttributeName)
+    if (!collector_.KeepsAttributes())
+        return;
+    if (nameLength_ <= qsizetype(name_.size()))
+        collector_.BeginAttribute(QStringView(name_.data(), nameLength_));
+    else if (attributeName_.size() <= maxAttributeName)
         collector_.BeginAttribute(attributeName_);
 }
 

@@ -100,7 +100,7 @@ private:
     std::array<char16_t, 10> name_{};
     qsizetype nameLength_ = 0;
     // The whole name of the attribute being read, in lower case, when the
-    // tag's attributes are kept.
+    // tag's attributes are kept and the name is longer than name_ holds.
     QString attributeName_;
     // The element whose text follows the start tag being read, or is being
     // passed over, and the state its text is read in.

@@ -75,10 +75,11 @@ TEST(PageStyleSources, StyleTextIsKeptAsTheTokenizerReadsIt)
 
 TEST(PageStyleSources, RootAndBodyAttributesMergeAsTheBrowserMergesThem)
 {
-    const PageStyleSources sources = SourcesOf(QStringLiteral(
-        "<HTML Lang=ja class=dark><body CLASS='home page' style=\"color: red\" data-theme=x data-theme=y>"
-        "<html lang=en id=root><body id=main class=other bgcolor=&#35;fff DATA-Colour-Scheme=dusk "
-        + QString(300, u'x') + "=dropped>"));
+    const PageStyleSources sources = SourcesOf(
+        QStringLiteral("<HTML Lang=ja class=dark><body CLASS='home page' style=\"color: red\" data-theme=x "
+                       "data-theme=y><html lang=en id=root><body id=main class=other bgcolor=&#35;fff "
+                       "DATA-Colour-Scheme=dusk ")
+        + QString(300, u'x') + QStringLiteral("=dropped>"));
     const HtmlAttributes html = {{"lang", "ja"}, {"class", "dark"}, {"id", "root"}};
     const HtmlAttributes body = {{"class", "home page"}, {"style", "color: red"}, {"data-theme", "x"},
                                  {"id", "main"},         {"bgcolor", "#fff"},     {"data-colour-scheme", "dusk"}};

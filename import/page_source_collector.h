@@ -32,6 +32,8 @@ public:
     bool KeepsAttributes() const { return keepsAttributes_; }
     // name is in lower case; the first of two equal names in a tag counts.
     void BeginAttribute(QStringView name);
+    // An attribute that is not kept, whose value follows all the same.
+    void PassOverAttribute() { valueAttribute_ = -1; }
     void AppendToValue(QStringView characters);
     void EndTag();
 

@@ -714,6 +714,8 @@ void PageTagReader::EndAttributeName()
         collector_.BeginAttribute(QStringView(name_.data(), nameLength_));
     else if (attributeName_.size() <= maxAttributeName)
         collector_.BeginAttribute(attributeName_);
+    else
+        collector_.PassOverAttribute();
 }
 
 void PageTagReader::AppendToValue(QStringView characters)

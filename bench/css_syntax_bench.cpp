@@ -170,12 +170,5 @@ void RegisterBenchmarks()
 
 int main(int argc, char** argv)
 {
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    tavelin::css::RegisterBenchmarks();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tavelin::RunMemoryBenchmarks(argc, argv, tavelin::css::RegisterBenchmarks);
 }

@@ -141,12 +141,5 @@ void RegisterImportBenchmarks()
 
 int main(int argc, char** argv)
 {
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    tavelin::RegisterImportBenchmarks();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tavelin::RunMemoryBenchmarks(argc, argv, tavelin::RegisterImportBenchmarks);
 }

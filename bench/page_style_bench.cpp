@@ -206,12 +206,5 @@ void RegisterBenchmarks()
 
 int main(int argc, char** argv)
 {
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    tavelin::RegisterBenchmarks();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tavelin::RunMemoryBenchmarks(argc, argv, tavelin::RegisterBenchmarks);
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <benchmark/benchmark.h>
+
 #include <malloc.h>
 
 #include <cstddef>
@@ -37,6 +39,23 @@ template <typename Work> double PeakMemoryMultiple(std::size_t size, Work work)
     const std::size_t before = StatusKilobytes("VmRSS:");
     work();
     return double(StatusKilobytes("VmHWM:") - before) * 1024 / double(size);
+}
+
+// The main program of a benchmark that measures memory: registers its
+// benchmarks and runs those the command line asks for. Blocks above 128 KiB
+// come straight from the system and go back to it when freed, so that the
+// allocator's own growing threshold does not make the peak of one run depend
+// on the runs before it.
+template <typename Register> int RunMemoryBenchmarks(int argc, char** argv, Register registerBenchmarks)
+{
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    registerBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 }  // namespace tavelin

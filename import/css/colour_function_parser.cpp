@@ -57,19 +57,6 @@ bool IsHueChannel(ColourSpace space, int index)
     return (index == 0 && HasHueFirst(space)) || (index == 2 && HasHueLast(space));
 }
 
-double DegreesPerUnit(std::string_view unit)
-{
-    if (MatchesKeyword(unit, "deg"))
-        return 1;
-    if (MatchesKeyword(unit, "grad"))
-        return 0.9;
-    if (MatchesKeyword(unit, "rad"))
-        return 180 / 3.14159265358979323846;
-    if (MatchesKeyword(unit, "turn"))
-        return 360;
-    return 0;
-}
-
 // Numbers beyond single precision are the largest there is, as the browser
 // stores them.
 double Representable(double value)

@@ -105,20 +105,6 @@ const FunctionInfo* FunctionNamed(std::string_view name)
     return nullptr;
 }
 
-// Degrees in one unit of an angle dimension, or 0 for any other unit.
-double DegreesPerUnit(std::string_view unit)
-{
-    if (MatchesKeyword(unit, "deg"))
-        return 1;
-    if (MatchesKeyword(unit, "grad"))
-        return 0.9;
-    if (MatchesKeyword(unit, "rad"))
-        return 180 / std::numbers::pi;
-    if (MatchesKeyword(unit, "turn"))
-        return 360;
-    return 0;
-}
-
 std::optional<double> ConstantNamed(std::string_view name)
 {
     if (MatchesKeyword(name, "e"))
@@ -148,6 +134,19 @@ std::optional<Rounding> RoundingNamed(std::string_view name)
 }
 
 }  // namespace
+
+double DegreesPerUnit(std::string_view unit)
+{
+    if (MatchesKeyword(unit, "deg"))
+        return 1;
+    if (MatchesKeyword(unit, "grad"))
+        return 0.9;
+    if (MatchesKeyword(unit, "rad"))
+        return 180 / std::numbers::pi;
+    if (MatchesKeyword(unit, "turn"))
+        return 360;
+    return 0;
+}
 
 // Builds an expression's nodes, children before their parent; every parse
 // function returns the index of the node it made.

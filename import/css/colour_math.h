@@ -50,4 +50,8 @@ private:
     bool usesKeywords_ = false;
 };
 
+// Degrees in one unit of an angle dimension (deg, grad, rad, turn in any
+// letter case), or 0 for any other unit.
+double DegreesPerUnit(std::string_view unit);
+
 }  // namespace tavelin::css

@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <algorithm>
+#include <iterator>
+
 namespace tavelin {
 
 namespace {
@@ -100,15 +103,23 @@ void PageSampleWindow::ShowColours(const PageColours& colours)
     }
 }
 
+// Right of the main window, else left of it, else under or over it: the
+// first place where the whole sample fits on the screen without covering
+// the window. On a screen too small for any, it goes right, kept on screen.
 void PageSampleWindow::PlaceBeside(const QWidget& beside)
 {
     adjustSize();
     const QRect main = beside.frameGeometry();
-    QPoint at(main.right() + 1 + Gap, main.top());
+    const QPoint places[] = {{main.right() + 1 + Gap, main.top()},
+                             {main.left() - Gap - width(), main.top()},
+                             {main.left(), main.bottom() + 1 + Gap},
+                             {main.left(), main.top() - Gap - height()}};
+    QPoint at = places[0];
     if (const QScreen* where = beside.screen()) {
         const QRect room = where->availableGeometry();
-        if (at.x() + width() > room.right() + 1)
-            at.setX(main.left() - Gap - width());
+        const auto fits = [&](QPoint place) { return room.contains(QRect(place, size())); };
+        const QPoint* found = std::find_if(std::begin(places), std::end(places), fits);
+        at = found != std::end(places) ? *found : places[0];
         at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - width())));
         at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - height())));
     }

@@ -24,12 +24,18 @@ sleep 0.3
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 menu_bar=$((HEIGHT - 217))
-# COPY lies at 120,128 (161 x 25 pixels) from the top left corner under the menu bar.
-xdotool mousemove --window "$window" 200 $((menu_bar + 140)) click 1
-sleep 0.3
-
+# COPY lies at 120,128 (161 x 25 pixels) from the top left corner under the
+# menu bar. A loaded machine may take a while to show the window ready for
+# clicks: the click is repeated, harmless to COPY, until the clipboard holds
+# the tag.
 expected="<body bgcolor='#FF8000' text='#0A05C8' link='#0000FF' alink='#FF0000' vlink='#800080'  >"
-copied=$(xclip -o -selection clipboard)
+copied=
+for _ in $(seq 25); do
+  xdotool mousemove --window "$window" 200 $((menu_bar + 140)) click 1
+  sleep 0.2
+  copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+  [ "$copied" = "$expected" ] && break
+done
 [ "$copied" = "$expected" ] || fail "clipboard holds '$copied', expected '$expected'"
 
 "$send_close" "$window"
